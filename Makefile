@@ -1,0 +1,35 @@
+# A thin front for the presets in CMakePresets.json.
+JOBS ?= $(shell nproc)
+SOURCES = $(shell find $(wildcard support engine builtin games server tests bench fuzz examples) -name '*.h' -o -name '*.cpp')
+
+# $(call build,PRESET,TARGET)
+build = cmake --preset $(1) $(CMAKE_FLAGS) --log-level=WARNING >/dev/null && cmake --build build/$(1) -j $(JOBS) --target $(2)
+
+.PHONY: all packages run test bench format check-format clean
+
+all:
+	@$(call build,release,loam)
+
+packages:
+	@cmake/install_packages.sh
+
+run: packages
+	@$(call build,release,loam)
+	@build/release/loam
+
+test: packages
+	@$(call build,sanitize,all)
+	@ctest --preset sanitize -j $(JOBS)
+
+bench: packages
+	@$(call build,release,loam_bench)
+	@build/release/bench/loam_bench $(BENCH_FLAGS)
+
+format:
+	@clang-format -i $(SOURCES)
+
+check-format:
+	@clang-format --dry-run -Werror $(SOURCES)
+
+clean:
+	rm -rf build

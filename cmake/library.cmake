@@ -1,0 +1,47 @@
+# loam_library(NAME FOLDER [HOT] [FLAT] [USES TARGET...])
+#
+# A static library of the sources in FOLDER but main.cpp (FLAT: and not its subfolders). It may include its own
+# headers and those of the targets it USES; any other include stops the configuration. HOT code is optimised in debug
+# builds too, which keeps the tests quick.
+function(loam_library name folder)
+  cmake_parse_arguments(ARG "HOT;FLAT" "" "USES" ${ARGN})
+  cmake_path(ABSOLUTE_PATH folder NORMALIZE)
+  if(ARG_FLAT)
+    file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h)
+  else()
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h)
+  endif()
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+
+  add_library(${name} STATIC ${sources})
+  set_target_properties(${name} PROPERTIES LINKER_LANGUAGE CXX)
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_compile_features(${name} PUBLIC cxx_std_20)
+  target_link_libraries(${name} PUBLIC ${ARG_USES})
+  if(ARG_HOT)
+    target_compile_options(${name} PRIVATE $<$<CONFIG:Debug>:-O1>)
+  endif()
+
+  set(visible ${sources})
+  foreach(used IN LISTS ARG_USES)
+    get_target_property(headers ${used} LOAM_VISIBLE_HEADERS)
+    list(APPEND visible ${headers})
+  endforeach()
+  list(FILTER visible INCLUDE REGEX "\\.h$")
+  list(REMOVE_DUPLICATES visible)
+  set_target_properties(${name} PROPERTIES LOAM_VISIBLE_HEADERS "${visible}")
+  loam_check_includes(${name} "${sources}" "${visible}")
+endfunction()
+
+function(loam_check_includes name sources visible)
+  foreach(source IN LISTS sources)
+    file(STRINGS ${source} includes REGEX "^#include \"")
+    list(TRANSFORM includes REPLACE "^#include \"([^\"]*)\".*" "\\1")
+    foreach(header IN LISTS includes)
+      if(NOT "${PROJECT_SOURCE_DIR}/${header}" IN_LIST visible AND
+         NOT "${PROJECT_SOURCE_DIR}/games/default/files/${header}" IN_LIST visible)
+        message(FATAL_ERROR "${source} includes ${header}, which is in no target that ${name} uses")
+      endif()
+    endforeach()
+  endforeach()
+endfunction()

@@ -1,0 +1,31 @@
+// The engine's configuration, by key.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "support/text.h"
+
+namespace loam {
+
+class Settings {
+ public:
+  virtual ~Settings() = default;
+
+  /// Nothing when unset.
+  virtual std::optional<std::string> get(std::string_view key) const = 0;
+  /// False, with nothing changed, when the store cannot hold that key or that value.
+  virtual bool set(std::string_view key, std::string_view value) = 0;
+
+  std::optional<bool> get_bool(std::string_view key) const {
+    const auto text = get(key);
+    return text ? std::optional(is_yes(*text)) : std::nullopt;
+  }
+  /// Unset counts as off.
+  bool is_on(std::string_view key) const { return get_bool(key).value_or(false); }
+  /// Nothing also when the text is no finite number.
+  std::optional<double> get_number(std::string_view key) const { return parse_number(get(key).value_or("")); }
+};
+
+}  // namespace loam

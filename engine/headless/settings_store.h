@@ -1,0 +1,26 @@
+// The settings: the engine's defaults, under those of a file of `key = value` lines, under those given for this run.
+#pragma once
+
+#include <string>
+
+#include "engine/api/settings.h"
+#include "support/string_map.h"
+
+namespace loam::headless {
+
+class SettingsStore final : public Settings {
+ public:
+  std::optional<std::string> get(std::string_view key) const override;
+  /// Also ends an override of that key.
+  bool set(std::string_view key, std::string_view value) override;
+
+  /// For this run only; never written back.
+  bool override_for_run(std::string_view key, std::string_view value);
+
+  /// Reads the text of a settings file. Throws an error that names `file_name` and the malformed line.
+  void read(std::string_view text, std::string_view file_name);
+  /// The text that was read, comments and all, with what `set` has changed.
+  std::string text() const;
+};
+
+}  // namespace loam::headless

@@ -1,0 +1,71 @@
+// The headless engine: one running world, without graphics, sound, network or player physics.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/api/client.h"
+#include "engine/api/engine.h"
+#include "engine/headless/players/connection.h"
+
+namespace loam::headless {
+
+class ContentRegistry;
+class Screen;
+class Storage;
+class VoxelMap;
+
+inline constexpr double STEP_SECONDS = 0.05;
+
+struct WorldOptions {
+  /// The folder for the rules' own files; it must exist.
+  std::string world_path;
+  std::string game_path;
+  bool singleplayer = true;
+  /// Seeds a new world's map, and this run's random generators in place of the clock.
+  std::optional<std::uint64_t> seed;
+};
+
+/// Starts the client environment of a player who connects.
+using ClientFactory = std::function<std::unique_ptr<ClientEvents>(Host&, Client&)>;
+
+/// Construct it, let the rules load, start it, step it, shut it down. An exception from the rules passes through every
+/// call, with host().blame() naming the module; the world can still be shut down afterwards.
+class World {
+ public:
+  World(WorldOptions options, Settings& settings, Storage& storage, Screen& screen);
+  ~World();
+
+  Host& host();
+  Engine engine();
+  ContentRegistry& content();
+  VoxelMap& map();
+
+  /// `events` is called until shut_down returns.
+  void start(Events& events, ClientFactory start_client);
+  /// STEP_SECONDS of game time.
+  void step();
+  /// Saves the world as it is, in one transaction, and changes nothing in it. Throws StorageError.
+  void checkpoint();
+  /// Whether the rules have asked for a shutdown whose time has come.
+  bool shutdown_is_due() const;
+  /// Lets the players leave, runs the shutdown callbacks, unloads the objects and saves. Throws StorageError.
+  void shut_down();
+
+  Refusal join(std::string_view name, std::string_view password);
+  /// Null when nobody of that name is connected.
+  Connection* connection(std::string_view name);
+
+  /// Objects are numbered from 1 as they appear; no number is used twice in a run.
+  std::uint64_t number_of(const Object& object) const;
+  Object* object_numbered(std::uint64_t number) const;
+
+  /// While on, every add_entity is refused, as an engine at its limit might.
+  void refuse_spawns(bool refuse);
+
+ private:
+  struct Parts;
+  std::unique_ptr<Parts> parts_;
+};
+
+}  // namespace loam::headless
