@@ -5,7 +5,7 @@
 # builds too, which keeps the tests quick.
 function(loam_library name folder)
   cmake_parse_arguments(ARG "HOT;FLAT" "" "USES" ${ARGN})
-  cmake_path(ABSOLUTE_PATH folder NORMALIZE)
+  get_filename_component(folder ${folder} ABSOLUTE)
   if(ARG_FLAT)
     file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h)
   else()

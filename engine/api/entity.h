@@ -80,6 +80,13 @@ class Entity {
   /// removes itself here is not saved.
   virtual std::string get_staticdata() { return snapshot(); }
 
+  /// From now on `step` runs in place of on_step, as for an entity that has been thrown.
+  void replace_step(std::function<void(double)> step) {
+    replaced_step_ = std::make_unique<std::function<void(double)>>(std::move(step));
+  }
+
+  /// For the engine, every step.
+  void step(double dtime) { replaced_step_ ? (*replaced_step_)(dtime) : on_step(dtime); }
   /// For the engine, before on_activate.
   void bind(Object& object, const EntityDefinition& definition) {
     object_ = &object;
@@ -89,6 +96,7 @@ class Entity {
  private:
   Object* object_ = nullptr;
   const EntityDefinition* definition_ = nullptr;
+  std::unique_ptr<std::function<void(double)>> replaced_step_;
 };
 
 struct EntityDefinition {

@@ -14,6 +14,11 @@ namespace loam {
 /// `none` is plain output; `action` is what players and operators did.
 enum class LogLevel { none, info, action, deprecated, warning, error };
 
+constexpr std::string_view level_name(LogLevel level) {
+  constexpr std::string_view NAMES[] = {"none", "info", "action", "deprecated", "warning", "error"};
+  return NAMES[static_cast<int>(level)];
+}
+
 class Host {
  public:
   virtual ~Host() = default;

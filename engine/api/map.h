@@ -45,6 +45,9 @@ class Map {
   /// Nothing where the block is not loaded; "ignore" only past the edge of the map.
   virtual std::optional<Node> get_node_or_nil(NodePos pos) const = 0;
 
+  /// Changes whenever a node changes or a block is loaded or unloaded, so that a reader can tell that nothing has.
+  virtual std::uint64_t revision() const = 0;
+
   /// Runs the old node's on_destruct, clears metadata and timer, sets the node and runs its on_construct.
   /// False, with nothing done, where the block is not loaded.
   virtual bool set_node(NodePos pos, Node node) = 0;

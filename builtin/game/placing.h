@@ -1,0 +1,16 @@
+// Pieces for placement hooks of one's own.
+#pragma once
+
+#include "builtin/core.h"
+
+namespace loam {
+
+/// Runs the pointed node's right-click hook, unless the placer sneaks. Gives what is then left in the hand, or
+/// nothing when no hook ran and placing can go ahead.
+std::optional<ItemStack> rightclick_pointed_node(Core& core, const ItemStack& stack, Object* placer,
+                                                 const PointedThing& pointed);
+
+/// An `on_place` for facedir nodes such as trunks: the node's top points away from the face it is placed on.
+HandResult rotate_node(Core& core, ItemStack stack, Object* placer, const PointedThing& pointed);
+
+}  // namespace loam
