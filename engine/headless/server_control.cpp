@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/headless/active_area.h"
+#include "engine/headless/area_keeper.h"
 #include "engine/headless/map/voxel_map.h"
 #include "engine/headless/objects/object_archive.h"
 #include "engine/headless/objects/object_table.h"

@@ -9,7 +9,7 @@ class Settings;
 
 namespace loam::headless {
 
-class ActiveArea;
+class AreaKeeper;
 class BanList;
 class ContentRegistry;
 class EventScope;
@@ -35,7 +35,7 @@ struct Subsystems {
   ContentRegistry& content;
   InventoryStore& inventories;
   VoxelMap& map;
-  ActiveArea& area;
+  AreaKeeper& area;
   ObjectTable& objects;
   ObjectArchive& archive;
   BanList& bans;

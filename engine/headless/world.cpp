@@ -3,7 +3,7 @@
 #include <exception>
 #include <random>
 
-#include "engine/headless/active_area.h"
+#include "engine/headless/area_keeper.h"
 #include "engine/headless/event_scope.h"
 #include "engine/headless/items/content_registry.h"
 #include "engine/headless/items/inventory_store.h"
@@ -71,7 +71,7 @@ struct World::Parts final : MapSurroundings {
   ServerControl server{world};
   ContentRegistry content;
   InventoryStore store{world};
-  ActiveArea area{world};
+  AreaKeeper area{world};
   VoxelMap map;
   ObjectTable objects{world};
   ObjectArchive archive{world};

@@ -127,7 +127,7 @@ void ObjectTable::step(double dtime) {
     if (!body.entity || body.is_removed() || !body.sector->active) continue;
     if (body.rests_at != map.revision() && !body.parent) advance(body, dtime);
     Entity& entity = *body.entity;
-    if (!body.is_removed()) blame.run_as(entity.definition().mod_origin, [&] { entity.on_step(dtime); });
+    if (!body.is_removed()) blame.run_as(entity.definition().mod_origin, [&] { entity.step(dtime); });
   }
 }
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/headless/active_area.h"
+#include "engine/headless/area_keeper.h"
 #include "engine/headless/event_scope.h"
 #include "engine/headless/items/content_registry.h"
 #include "engine/headless/map/voxel_map.h"

@@ -1,4 +1,4 @@
-#include "engine/headless/active_area.h"
+#include "engine/headless/area_keeper.h"
 
 #include <algorithm>
 #include <utility>
@@ -10,20 +10,19 @@
 namespace loam::headless {
 namespace {
 constexpr int DEFAULT_RANGE = 3;
-constexpr int MAX_RANGE = 16;
 /// Loading runs hooks, which may move a player again, and so on for ever.
 constexpr int MAX_ROUNDS = 4;
 }  // namespace
 
-void ActiveArea::follow_players() {
+void AreaKeeper::follow_players() {
   if (held_.is_inside()) return;
   for (int round = 0; round < MAX_ROUNDS && find_centres(); ++round)
     hold([&] { world_.map.set_active_area(centres_, range_); });
 }
 
-bool ActiveArea::find_centres() {
+bool AreaKeeper::find_centres() {
   const double wanted = world_.settings.get_number("active_block_range").value_or(DEFAULT_RANGE);
-  const int range = std::clamp(to_int(wanted), 0, MAX_RANGE);
+  const int range = std::max(0, to_int(wanted));
   SmallVector<BlockPos, 32> centres;
   for (const Player* player : world_.players.get_connected_players())
     centres.push_back(block_of(to_node(player->get_pos())));

@@ -9,9 +9,9 @@
 
 namespace loam::headless {
 
-class ActiveArea {
+class AreaKeeper {
  public:
-  explicit ActiveArea(const Subsystems& world) : world_(world) {}
+  explicit AreaKeeper(const Subsystems& world) : world_(world) {}
 
   /// Loads and activates at once. Cheap while no player has changed blocks; does nothing while the area is held.
   void follow_players();
