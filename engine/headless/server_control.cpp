@@ -1,7 +1,5 @@
 #include "engine/headless/server_control.h"
 
-#include <algorithm>
-
 #include "engine/headless/area_keeper.h"
 #include "engine/headless/map/voxel_map.h"
 #include "engine/headless/objects/object_archive.h"
@@ -64,9 +62,8 @@ std::string ServerControl::get_ban_description(std::string_view name_or_address)
 }
 
 void ServerControl::clear_objects(ClearObjectsMode) {
-  constexpr NodePos CORNER = {MAP_LIMIT, MAP_LIMIT, MAP_LIMIT};
   for (Entity* entity : world_.objects.get_active_entities()) entity->object().remove();
-  world_.archive.drop(block_of(-CORNER), block_of(CORNER));
+  world_.archive.drop(MAP_BLOCKS);
 }
 
 void ServerControl::emerge_area(NodePos corner1, NodePos corner2, EmergeCallback callback) {
@@ -75,8 +72,7 @@ void ServerControl::emerge_area(NodePos corner1, NodePos corner2, EmergeCallback
 
 bool ServerControl::delete_area(NodePos corner1, NodePos corner2) {
   if (!world_.area.hold([&] { return world_.map.delete_area(corner1, corner2); })) return false;
-  const auto [min, max] = vector::sort(corner1, corner2);
-  world_.archive.drop(block_of(to_node(min)), block_of(to_node(max)));
+  world_.archive.drop(blocks_of(NodeArea::between(corner1, corner2)));
   return true;
 }
 

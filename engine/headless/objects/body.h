@@ -13,8 +13,6 @@ struct Sector;
 
 /// What every step reads comes first, so that it shares few cache lines.
 struct Body {
-  static constexpr std::uint64_t RESTLESS = ~std::uint64_t{0};
-
   /// Changed only through ObjectTable::move, which keeps the grid and the children in step.
   Vec3 pos;
   Object* object = nullptr;
@@ -23,12 +21,13 @@ struct Body {
   std::unique_ptr<Entity> entity;
   /// Null once the object has been removed.
   Sector* sector = nullptr;
-  /// The revision of the map at which a step last left the body as it was. Until either changes, so will the next.
-  std::uint64_t rests_at = RESTLESS;
   Body* parent = nullptr;
+  /// While its sector has this revision, the body keeps its velocity for so many more steps and needs no physics.
+  std::uint64_t steady_at = 0;
+  int steady_steps = 0;
+  NodePos cell;
   Vec3 velocity, acceleration;
 
-  NodePos cell;
   std::uint32_t slot = 0;
   std::uint32_t generation = 0;
   int hp = 0;
@@ -43,7 +42,7 @@ struct Body {
   Groups armor_groups = {{"fleshy", 100}};
 
   bool is_removed() const { return sector == nullptr; }
-  void wake() { rests_at = RESTLESS; }
+  void wake() { steady_steps = 0; }
 };
 
 }  // namespace loam::headless

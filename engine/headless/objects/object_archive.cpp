@@ -81,8 +81,8 @@ void ObjectArchive::save_snapshots() {
   for (auto& [block, snapshots] : blocks) write(block, read_dormant(block), std::move(snapshots));
 }
 
-void ObjectArchive::drop(BlockPos min, BlockPos max) {
-  for (const BlockPos block : world_.storage.list(TABLE, min, max)) write(block, {});
+void ObjectArchive::drop(BlockArea area) {
+  for (const BlockPos block : world_.storage.list(TABLE, area.min, area.max)) write(block, {});
 }
 
 void ObjectArchive::add_to(ByBlock& blocks, const Body& body, std::string staticdata) const {

@@ -7,7 +7,7 @@
 
 #include <map>
 
-#include "engine/headless/map/block_pos.h"
+#include "engine/headless/map/area.h"
 #include "engine/headless/objects/stored_object.h"
 #include "engine/headless/subsystems.h"
 
@@ -26,7 +26,7 @@ class ObjectArchive {
   void unload_all();
   void save_snapshots();
   /// Forgets what is stored in a box of blocks.
-  void drop(BlockPos min, BlockPos max);
+  void drop(BlockArea area);
 
  private:
   using ByBlock = std::map<BlockPos, StoredObjects>;

@@ -11,7 +11,7 @@ namespace {
 constexpr int SIDE = Sector::SIDE;
 constexpr int LAYER_CELLS = SIDE * SIDE;
 
-BlockPos block_of_cell(NodePos cell) { return {cell.x >> 3, cell.y >> 2, cell.z >> 3}; }
+BlockPos block_of_cell(NodePos cell) { return {cell.x >> 3, cell.y >> 1, cell.z >> 3}; }
 int layer_of(NodePos cell) { return cell.y & (Sector::LAYERS - 1); }
 int place_in_layer(NodePos cell) { return (cell.z & (SIDE - 1)) * SIDE + (cell.x & (SIDE - 1)); }
 
@@ -30,7 +30,7 @@ struct ObjectGrid::Search {
   NodePos min_cell, max_cell;
 
   /// The sector must overlap the box of cells.
-  [[gnu::always_inline]] void collect(const Sector& sector, ObjectList& found) const {
+  void collect(const Sector& sector, ObjectList& found) const {
     constexpr std::uint64_t EVERY_ROW = 0x0101010101010101;
     const NodePos origin = {sector.block.x * SIDE, sector.block.y * Sector::LAYERS, sector.block.z * SIDE};
     const NodePos min = min_cell - origin, max = max_cell - origin;
@@ -48,19 +48,26 @@ struct ObjectGrid::Search {
   }
 };
 
-Sector* ObjectGrid::find(BlockPos block) const {
-  Sector* sector = buckets_[bucket_of(block)];
-  while (sector && sector->block != block) sector = sector->next_in_bucket;
-  return sector;
-}
-
 Sector& ObjectGrid::find_or_add(BlockPos block) {
-  if (Sector* known = find(block)) return *known;
+  if (Sector* known = index_.find(block)) return *known;
   Sector& sector = sectors_[block];
   sector.block = block;
   sector.active = map_.is_active(block);
-  sector.next_in_bucket = std::exchange(buckets_[bucket_of(block)], &sector);
+  sector.revision = revision_around(block);
+  index_.set(block, &sector);
   return sector;
+}
+
+std::uint64_t ObjectGrid::revision_around(BlockPos block) const {
+  // A change or a load raises the newest revision; an unloading lowers the count.
+  constexpr std::uint64_t MORE_THAN_ANY_COUNT = 32;
+  std::uint64_t newest = 0, loaded = 0;
+  BlockArea::around(block, 1).for_each([&](BlockPos neighbour) {
+    const std::uint64_t revision = map_.revision(neighbour);
+    newest = std::max(newest, revision);
+    loaded += revision != 0;
+  });
+  return newest * MORE_THAN_ANY_COUNT + loaded;
 }
 
 void ObjectGrid::insert(Body& body) {
@@ -89,41 +96,39 @@ ObjectList ObjectGrid::inside_radius(Vec3 centre, double radius) const {
 
   const Search search = {centre, radius * radius, cell_of(vector::subtract(centre, radius)),
                          cell_of(vector::add(centre, radius))};
-  const BlockPos min = block_of_cell(search.min_cell), max = block_of_cell(search.max_cell);
-  // Asking a bucket is several times cheaper than walking to the next sector.
-  constexpr int BUCKETS_PER_SECTOR = 8;
-  const std::int64_t in_reach = std::int64_t{max.x - min.x + 1} * (max.y - min.y + 1) * (max.z - min.z + 1);
-  if (in_reach > std::ssize(sectors_) * BUCKETS_PER_SECTOR) {
+  const BlockArea reach = {block_of_cell(search.min_cell), block_of_cell(search.max_cell)};
+  const auto collect = [&](BlockPos block) {
+    if (const Sector* sector = index_.find(block)) search.collect(*sector, found);
+  };
+  // Asking the index is several times cheaper than walking to the next sector.
+  constexpr int LOOKUPS_PER_SECTOR = 8;
+  if (reach.min == reach.max) {
+    collect(reach.min);
+  } else if (reach.volume() <= std::ssize(sectors_) * LOOKUPS_PER_SECTOR) {
+    reach.for_each(collect);
+  } else {
     for (const auto& [block, sector] : sectors_)
-      if (block.x >= min.x && block.x <= max.x && block.y >= min.y && block.y <= max.y && block.z >= min.z &&
-          block.z <= max.z)
-        search.collect(sector, found);
-    return found;
+      if (reach.contains(block)) search.collect(sector, found);
   }
-
-  for (int x = min.x; x <= max.x; ++x)
-    for (int y = min.y; y <= max.y; ++y)
-      for (int z = min.z; z <= max.z; ++z)
-        if (const Sector* sector = find({x, y, z})) search.collect(*sector, found);
   return found;
 }
 
 int ObjectGrid::count_in(BlockPos block) const {
-  const Sector* sector = find(block);
+  const Sector* sector = index_.find(block);
   return sector ? sector->population : 0;
 }
 
 void ObjectGrid::refresh() {
+  const bool map_changed = std::exchange(map_revision_, map_.revision()) != map_.revision();
   for (auto entry = sectors_.begin(); entry != sectors_.end();) {
     Sector& sector = entry->second;
     if (sector.population > 0) {
       sector.active = map_.is_active(sector.block);
+      if (map_changed) sector.revision = revision_around(sector.block);
       ++entry;
       continue;
     }
-    Sector** link = &buckets_[bucket_of(sector.block)];
-    while (*link != &sector) link = &(*link)->next_in_bucket;
-    *link = sector.next_in_bucket;
+    index_.erase(sector.block);
     entry = sectors_.erase(entry);
   }
 }

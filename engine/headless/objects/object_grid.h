@@ -1,11 +1,11 @@
-// Finds objects by place. Each block that holds any has a sector, which is cut into cells of 2 by 4 by 2 nodes.
+// Finds objects by place. Each block that holds any has a sector, which is cut into cells of 2 by 8 by 2 nodes.
 #pragma once
 
 #include <array>
 #include <map>
-#include <memory>
 
 #include "engine/headless/map/block_pos.h"
+#include "engine/headless/map/position_table.h"
 #include "engine/headless/objects/body.h"
 
 namespace loam::headless {
@@ -14,13 +14,14 @@ class VoxelMap;
 
 struct Sector {
   static constexpr int SIDE = 8;
-  static constexpr int LAYERS = 4;
+  static constexpr int LAYERS = 2;
 
   BlockPos block;
   /// Whether the block was active when the step began.
   bool active = false;
+  /// Differs from step to step when a node has changed in this block or one beside it.
+  std::uint64_t revision = 0;
   int population = 0;
-  Sector* next_in_bucket = nullptr;
   /// For each layer, a bit for each cell that holds a body.
   std::array<std::uint64_t, LAYERS> filled = {};
   std::array<Body*, LAYERS* SIDE* SIDE> first_in_cell = {};
@@ -43,26 +44,24 @@ class ObjectGrid {
   ObjectList inside_radius(Vec3 centre, double radius) const;
   int count_in(BlockPos block) const;
 
-  /// Drops the sectors that have emptied, and notes which of the others are active.
+  /// Drops the sectors that have emptied, and brings the others up to date with the map.
   void refresh();
 
  private:
   struct Search;
-  static constexpr size_t BUCKETS = 32 * 4 * 32;
 
   static NodePos cell_of(Vec3 pos) {
     const NodePos node = to_node(pos);
-    return {node.x >> 1, node.y >> 2, node.z >> 1};
+    return {node.x >> 1, node.y >> 3, node.z >> 1};
   }
-  /// Blocks that lie near each other never share a bucket.
-  static size_t bucket_of(BlockPos block) { return (block.y & 3) << 10 | (block.z & 31) << 5 | (block.x & 31); }
 
-  Sector* find(BlockPos block) const;
   Sector& find_or_add(BlockPos block);
+  std::uint64_t revision_around(BlockPos block) const;
 
   const VoxelMap& map_;
+  std::uint64_t map_revision_ = 0;
   std::map<BlockPos, Sector> sectors_;
-  std::array<Sector*, BUCKETS> buckets_ = {};
+  PositionTable<BlockPos, Sector*> index_{64};
 };
 
 }  // namespace loam::headless

@@ -17,7 +17,7 @@ void prefetch_after(const std::vector<Body*>& bodies, size_t index) {
   if (index + 2 * LEAD >= bodies.size()) return;
   const Body* later = bodies[index + 2 * LEAD];
   __builtin_prefetch(&later->pos);
-  __builtin_prefetch(&later->rests_at);
+  __builtin_prefetch(&later->parent);
   __builtin_prefetch(&later->acceleration);
   __builtin_prefetch(bodies[index + LEAD]->entity.get());
 }
@@ -119,28 +119,26 @@ void ObjectTable::detach(Body& child) {
 void ObjectTable::step(double dtime) {
   grid_.refresh();
   Blame& blame = world_.blame;
-  const VoxelMap& map = world_.map;
   // By index, because a hook may add entities. Those take their first step next time.
   for (size_t index = 0, count = bodies_.size(); index < count; ++index) {
     prefetch_after(bodies_, index);
     Body& body = *bodies_[index];
     if (!body.entity || body.is_removed() || !body.sector->active) continue;
-    if (body.rests_at != map.revision() && !body.parent) advance(body, dtime);
+    if (!body.parent) advance(body, dtime);
     Entity& entity = *body.entity;
     if (!body.is_removed()) blame.run_as(entity.definition().mod_origin, [&] { entity.step(dtime); });
   }
 }
 
-void ObjectTable::advance(Body& body, double dtime) {
-  const Vec3 velocity = body.velocity;
-  const bool is_idle = velocity == Vec3() && body.acceleration == Vec3();
-  const Vec3 pos = is_idle ? body.pos : physics_.advance(body, dtime);
-  if (pos == body.pos)
-    body.rests_at = body.velocity == velocity ? world_.map.revision() : Body::RESTLESS;
-  else if (is_valid_pos(pos))
-    move(body, pos);
-  else
-    remove(body);
+inline void ObjectTable::advance(Body& body, double dtime) {
+  const bool is_steady = body.steady_steps > 0 && body.steady_at == body.sector->revision;
+  if (is_steady && body.velocity == Vec3()) return;
+  const Physics::Motion motion = is_steady ? Physics::Motion{body.pos + body.velocity * dtime, body.steady_steps - 1}
+                                           : physics_.advance(body, dtime);
+  if (!is_valid_pos(motion.pos)) return remove(body);
+  move(body, motion.pos);
+  body.steady_steps = motion.steady_steps;
+  body.steady_at = body.sector->revision;
 }
 
 ObjectList ObjectTable::get_objects_inside_radius(Vec3 pos, double radius) const {

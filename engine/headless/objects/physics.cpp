@@ -16,7 +16,7 @@ constexpr double TOUCH = 1e-7;
 constexpr double MAX_LIFT = 0.5 + TOUCH;
 /// How far from a body's position its box counts, which bounds the cost of a sweep.
 constexpr double MAX_EXTENT = 8;
-constexpr Cell NOTHING_LOADED = {.id = CONTENT_IGNORE};
+constexpr int FOR_EVER = 1'000'000'000;
 
 template <int AXIS, class Point>
 auto& along(Point& point) {
@@ -30,6 +30,14 @@ auto& along(Point& point) {
 
 Vec3 bounded(Vec3 corner) {
   return vector::apply(corner, [](double extent) { return std::max(-MAX_EXTENT, std::min(MAX_EXTENT, extent)); });
+}
+
+/// How many strides a face can take before it touches the border of its cell. Below 1 when it touches one already.
+double steps_within_cell(double face, double stride) {
+  if (stride == 0) return FOR_EVER;
+  const double margin = 2 * TOUCH * sign(stride);
+  const double border = nearest_cell(face - margin) + 0.5 * sign(stride);
+  return (border - margin - face) / stride;
 }
 
 /// The leading face of a box on its way along one axis.
@@ -84,17 +92,11 @@ struct Sweep {
 struct Physics::Mover {
   Vec3 pos;
   Box shape;
+  bool met_shaped_node = false;
 };
 
-inline Cell Physics::cell_at(NodePos pos) {
-  const BlockPos block = block_of(pos);
-  KnownBlock& known = known_blocks_[(block.y & 3) << 6 | (block.z & 7) << 3 | (block.x & 7)];
-  if (known.revision != revision_ || known.block != block) known = {block, map_.cells_of(block), revision_};
-  return known.cells ? known.cells[index_in_block(pos)] : NOTHING_LOADED;
-}
-
 template <int AXIS>
-bool Physics::slide(Mover& mover, double distance) {
+bool Physics::slide(Mover& mover, double distance) const {
   using Way = Sweep<AXIS>;
   Way way({mover.pos + mover.shape.min, mover.pos + mover.shape.max}, distance);
   way.meet_face(way.direction * (MAP_LIMIT + 0.5 - TOUCH / 2));
@@ -107,12 +109,14 @@ bool Physics::slide(Mover& mover, double distance) {
   do {
     for (v = first_v; v <= last_v; ++v)
       for (u = first_u; u <= last_u; ++u) {
-        const Cell cell = cell_at(pos);
+        const Cell cell = map_.cell_at(pos);
         const NodeTraits& traits = content_.traits(cell.id);
-        if (traits.full_cube || cell.id == CONTENT_IGNORE)
+        if (traits.full_cube || cell.id == CONTENT_IGNORE) {
           way.meet_face(layer - way.direction * 0.5);
-        else if (traits.walkable)
+        } else if (traits.walkable) {
           way.meet_boxes(content_.definition(cell.id), cell.param2, pos);
+          mover.met_shaped_node = true;
+        }
       }
     layer += way.direction;
   } while ((way.end - layer) * way.direction > -0.5);
@@ -125,12 +129,13 @@ bool Physics::slide(Mover& mover, double distance) {
 }
 
 template <int AXIS>
-bool Physics::walk(Mover& mover, double distance, double stepheight) {
+bool Physics::walk(Mover& mover, double distance, double stepheight) const {
   const Vec3 start = mover.pos;
   if (slide<AXIS>(mover, distance)) return true;
   if (!(stepheight > 0)) return false;
 
-  Mover climber = {start, mover.shape};
+  Mover climber = mover;
+  climber.pos = start;
   slide<Y>(climber, std::min(stepheight, MAX_EXTENT));
   const bool arrived = slide<AXIS>(climber, distance);
   const bool got_further = (along<AXIS>(climber.pos) - along<AXIS>(mover.pos)) * sign(distance) > TOUCH;
@@ -140,28 +145,42 @@ bool Physics::walk(Mover& mover, double distance, double stepheight) {
   return arrived;
 }
 
-Vec3 Physics::advance(Body& body, double dtime) {
-  const Vec3 way = (body.velocity + body.acceleration * (dtime / 2)) * dtime;
-  if (const Vec3 faster = body.velocity + body.acceleration * dtime; faster.is_finite()) body.velocity = faster;
+Physics::Motion Physics::collide(Body& body, Vec3 way) const {
   const ObjectProperties& properties = body.properties;
-  if (!properties.physical) return body.pos + way;
-
-  revision_ = map_.revision();
   Mover mover = {body.pos, {bounded(properties.collisionbox.min), bounded(properties.collisionbox.max)}};
+  const bool stopped_vertically = way.y != 0 && !slide<Y>(mover, way.y);
+  if (stopped_vertically) body.velocity.y = 0;
+  const bool grounded = stopped_vertically && way.y < 0;
+
   // A body in mid-jump does not climb, or it would clear walls higher than both its jump and its step.
-  bool supported = body.acceleration.y >= 0;
-  if (way.y != 0 && !slide<Y>(mover, way.y)) {
-    body.velocity.y = 0;
-    supported = supported || way.y < 0;
-  }
-  const double stepheight = supported ? properties.stepheight : 0;
+  const double stepheight = grounded || body.acceleration.y >= 0 ? properties.stepheight : 0;
   if (way.x != 0 && !walk<X>(mover, way.x, stepheight)) body.velocity.x = 0;
   if (way.z != 0 && !walk<Z>(mover, way.z, stepheight)) body.velocity.z = 0;
-  if (is_valid_pos(mover.pos)) return mover.pos;
+  if (!is_valid_pos(mover.pos)) {
+    // Only a box that leaves out its own position gets here.
+    body.velocity = {};
+    return {body.pos};
+  }
 
-  // Only a box that leaves out its own position gets here.
-  body.velocity = {};
-  return body.pos;
+  // On full cubes, a walker meets nothing new until its box covers other cells.
+  const Vec3 pull = body.acceleration;
+  if (!grounded || mover.met_shaped_node || pull.x != 0 || pull.y >= 0 || pull.z != 0) return {mover.pos};
+  const Box box = {body.pos + mover.shape.min, body.pos + mover.shape.max};
+  const double steps = std::min({steps_within_cell(box.min.x, way.x), steps_within_cell(box.max.x, way.x),
+                                 steps_within_cell(box.min.z, way.z), steps_within_cell(box.max.z, way.z)});
+  return {mover.pos, to_int(steps) - 1};
+}
+
+Physics::Motion Physics::advance(Body& body, double dtime) const {
+  const Vec3 velocity = body.velocity;
+  if (velocity == Vec3() && body.acceleration == Vec3()) return {body.pos, FOR_EVER};
+  const Vec3 way = (velocity + body.acceleration * (dtime / 2)) * dtime;
+  if (const Vec3 faster = velocity + body.acceleration * dtime; faster.is_finite()) body.velocity = faster;
+  if (!body.properties.physical) return {body.pos + way};
+
+  const Motion motion = collide(body, way);
+  const bool rests = motion.pos == body.pos && velocity == Vec3() && body.velocity == Vec3();
+  return rests ? Motion{body.pos, FOR_EVER} : motion;
 }
 
 }  // namespace loam::headless

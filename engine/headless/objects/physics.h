@@ -4,9 +4,6 @@
 // it overlaps already does not hold it, so it can always get out.
 #pragma once
 
-#include <array>
-
-#include "engine/headless/map/block_pos.h"
 #include "engine/headless/objects/body.h"
 
 namespace loam::headless {
@@ -18,30 +15,27 @@ class Physics {
  public:
   Physics(const VoxelMap& map, const ContentRegistry& content) : map_(map), content_(content) {}
 
-  /// Changes the body's velocity, and gives the position that it reaches.
-  Vec3 advance(Body& body, double dtime);
+  struct Motion {
+    Vec3 pos;
+    /// For how many more steps the body is sure to keep its velocity, unless it or the nodes around it are changed.
+    int steady_steps = 0;
+  };
+
+  /// Changes the body's velocity, and tells where it gets.
+  Motion advance(Body& body, double dtime) const;
 
  private:
   struct Mover;
-  struct KnownBlock {
-    BlockPos block;
-    const Cell* cells = nullptr;
-    std::uint64_t revision = Body::RESTLESS;
-  };
 
+  Motion collide(Body& body, Vec3 way) const;
   /// Each gives whether the mover went the whole way.
   template <int AXIS>
-  bool slide(Mover& mover, double distance);
+  bool slide(Mover& mover, double distance) const;
   template <int AXIS>
-  bool walk(Mover& mover, double distance, double stepheight);
-
-  Cell cell_at(NodePos pos);
+  bool walk(Mover& mover, double distance, double stepheight) const;
 
   const VoxelMap& map_;
   const ContentRegistry& content_;
-  std::uint64_t revision_ = 0;
-  /// The blocks last asked for, by the low bits of their position.
-  std::array<KnownBlock, 8 * 4 * 8> known_blocks_;
 };
 
 }  // namespace loam::headless

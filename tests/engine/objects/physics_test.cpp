@@ -106,6 +106,36 @@ TEST_F(Bodies, OneThatStartsInsideANodeIsNeitherFlungNorHeld) {
   EXPECT_NEAR(buried.get_pos().x, 6, 1e-9);
 }
 
+TEST_F(Bodies, SkippingThePhysicsOfASteadyBodyNeverChangesItsWay) {
+  Random random(3);
+  const auto up_to = [&](double reach) { return (random.fraction() * 2 - 1) * reach; };
+  const auto scatter = [&](int count) {
+    for (; count > 0; --count) {
+      const NodePos pos = {random.between(-12, 12), random.between(0, 1), random.between(-12, 12)};
+      const std::string name = random.pick(Names{"air", "test:stone", "test:slab"});
+      put(pos, name, random.between(0, 23));
+    }
+  };
+  fill({-15, -1, -15}, {15, 0, 15}, "test:stone");
+  scatter(150);
+  std::vector<std::pair<Object*, Object*>> twins;
+  for (int count = 0; count < 60; ++count) {
+    const Vec3 pos = {up_to(10), 3, up_to(10)}, velocity = {up_to(2), 0, up_to(2)};
+    const double half = 0.6 + up_to(0.5);
+    twins.emplace_back(&falling(pos, velocity), &falling(pos, velocity));
+    for (Object* twin : {twins.back().first, twins.back().second})
+      twin->edit_properties() = {
+          .physical = true, .collisionbox = {-half, 0, -half, half, 1, half}, .stepheight = count % 3 * 0.55};
+  }
+
+  for (int round = 0; round < 150; ++round) {
+    if (round % 25 == 0) scatter(20);
+    for (const auto& [left_alone, woken] : twins) woken->edit_properties();
+    step();
+    for (const auto& [left_alone, woken] : twins) ASSERT_EQ(left_alone->get_pos(), woken->get_pos()) << round;
+  }
+}
+
 TEST(NodeBoxes, TheBackOfANodeGoesWhereItsFacedirPoints) {
   const ItemDefinition node = {.paramtype2 = ParamType2::facedir, .node_box = fixed_box({0, 0, 1, 0, 0, 1})};
   const std::pair<int, Vec3> cases[] = {{0, {0, 0, 1}}, {1, {1, 0, 0}},   {3, {-1, 0, 0}}, {4, {0, -1, 0}},
