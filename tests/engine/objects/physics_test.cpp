@@ -120,7 +120,7 @@ TEST_F(Bodies, SkippingThePhysicsOfASteadyBodyNeverChangesItsWay) {
   scatter(150);
   std::vector<std::pair<Object*, Object*>> twins;
   for (int count = 0; count < 60; ++count) {
-    const Vec3 pos = {up_to(10), 3, up_to(10)}, velocity = {up_to(2), 0, up_to(2)};
+    const Vec3 pos = {up_to(5), 3, up_to(5)}, velocity = {up_to(1.3), 0, up_to(1.3)};
     const double half = 0.6 + up_to(0.5);
     twins.emplace_back(&falling(pos, velocity), &falling(pos, velocity));
     for (Object* twin : {twins.back().first, twins.back().second})
