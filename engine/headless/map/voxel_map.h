@@ -64,7 +64,7 @@ class VoxelMap final : public Map {
     return found ? found->cells.data() : nullptr;
   }
   /// Changes whenever a node changes or a block is loaded or unloaded: anywhere, and in that block.
-  std::uint64_t revision() const { return blocks_.revision(); }
+  std::uint64_t revision() const override { return blocks_.revision(); }
   std::uint64_t revision(BlockPos block) const {
     const Block* found = blocks_.find(block);
     return found ? found->revision : 0;
