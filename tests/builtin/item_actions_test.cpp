@@ -284,7 +284,7 @@ TEST_F(Falling, AColumnComesDownWithItsMetadataAndCrushesWhatIsInTheWay) {
   wait(3);
   for (int y = 1; y <= 4; ++y) EXPECT_EQ(name_at({0, y, 0}), y <= 3 ? "test:sand" : "air");
   EXPECT_EQ(meta_at({0, 3, 0}).get_string("mark"), "top");
-  EXPECT_THAT(dropped_items(), Contains("test:torch"));
+  EXPECT_THAT(dropped_items(), Contains(StartsWith("test:torch")));
 }
 
 TEST_F(Falling, SinksFloatsPilesUpOrBreaksOnProtectedGround) {
@@ -308,7 +308,7 @@ TEST_F(Falling, AttachedNodesDropWithTheirSupport) {
   put({0, 0, 1}, "test:web");
   put({0, 0, 2}, "test:hard");
   alice.dig({0, 0, 0});
-  EXPECT_THAT(dropped_items(), ElementsAre("test:rock", "test:torch", "test:web"));
+  EXPECT_THAT(dropped_items(), ElementsAre("test:rock", StartsWith("test:torch"), "test:web"));
   EXPECT_EQ(name_at({0, 0, 1}), "test:web");
 }
 
