@@ -1,11 +1,22 @@
 #include "games/default/game.h"
 
+#include "bucket/bucket.h"
 #include "builtin/core.h"
+#include "default/base.h"
+#include "fences/fences.h"
+#include "recipe_groups/recipe_groups.h"
+#include "stairs/stairs.h"
+#include "wool/wool.h"
 
 namespace loam {
 
-void load_game([[maybe_unused]] Core& core) {
+void load_game(Core& core) {
   // The base world.
+  core.load<base::Base>("default");
+  core.load("wool", wool::load);
+  core.load("bucket", bucket::load);
+  core.load("fences", fences::load);
+  core.load("stairs", stairs::load);
 
   // Dropped items. The creative module wraps the node-drop handler that `drops` installs.
 
@@ -18,6 +29,7 @@ void load_game([[maybe_unused]] Core& core) {
   // What moves, and loot.
 
   // Last of all.
+  core.load("recipe_groups", recipe_groups::load);
 }
 
 }  // namespace loam

@@ -7,7 +7,7 @@
 
 namespace loam::base {
 
-class Base final : public PlayerModels, public LeafDecay {
+class Base final : public LeafDecay, public PlayerModels {
  public:
   static constexpr int LIGHT_MAX = 14;
 
