@@ -21,6 +21,17 @@ class SettingsStore final : public Settings {
   void read(std::string_view text, std::string_view file_name);
   /// The text that was read, comments and all, with what `set` has changed.
   std::string text() const;
+
+ private:
+  struct Entry {
+    std::string value;
+    /// Its place among the lines.
+    size_t line;
+  };
+
+  Names lines_;
+  StringMap<Entry> entries_;
+  Fields overrides_;
 };
 
 }  // namespace loam::headless

@@ -3,6 +3,8 @@
 #include "bucket/bucket.h"
 #include "builtin/core.h"
 #include "default/base.h"
+#include "dropondie/dropondie.h"
+#include "drops/drops.h"
 #include "fences/fences.h"
 #include "recipe_groups/recipe_groups.h"
 #include "stairs/stairs.h"
@@ -19,6 +21,8 @@ void load_game(Core& core) {
   core.load("stairs", stairs::load);
 
   // Dropped items. The creative module wraps the node-drop handler that `drops` installs.
+  core.load("drops", drops::load);
+  core.load("dropondie", dropondie::load);
 
   // Player systems.
 

@@ -1,8 +1,10 @@
 // The map is kept, generated and saved in cubes of 16 nodes a side.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
+#include "engine/api/mapgen.h"
 #include "engine/api/node.h"
 #include "support/vector.h"
 
@@ -25,6 +27,15 @@ constexpr BlockPos block_of(NodePos pos) { return {pos.x >> 4, pos.y >> 4, pos.z
 /// A node's place in its block: x runs fastest, then y, then z.
 constexpr int index_in_block(NodePos pos) { return (pos.z & 15) << 8 | (pos.y & 15) << 4 | (pos.x & 15); }
 
+constexpr NodePos node_in_block(BlockPos block, int index) {
+  return block.min_node() + NodePos{index & 15, index >> 4 & 15, index >> 8};
+}
+
+constexpr bool in_map(NodePos pos) {
+  const auto within = [](int coordinate) { return coordinate >= -MAP_LIMIT && coordinate <= MAP_LIMIT; };
+  return within(pos.x) && within(pos.y) && within(pos.z);
+}
+
 /// A node as the map holds it.
 struct Cell {
   ContentId id = CONTENT_AIR;
@@ -32,5 +43,7 @@ struct Cell {
   std::uint8_t param2 = 0;
   bool operator==(const Cell&) const = default;
 };
+
+using Cells = std::array<Cell, BLOCK_VOLUME>;
 
 }  // namespace loam::headless

@@ -1,37 +1,16 @@
 // The headless engine's map: blocks with their light, metadata and timers, and all that happens to nodes over time.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <span>
 
 #include "engine/api/blame.h"
 #include "engine/api/map.h"
 #include "engine/api/server.h"
-#include "engine/headless/map/block_pos.h"
+#include "engine/headless/map/block_store.h"
+#include "engine/headless/map/map_surroundings.h"
 
 namespace loam::headless {
-
-class ContentRegistry;
-class Storage;
-
-/// What the map asks of the rest of the engine, and tells it.
-class MapSurroundings {
- public:
-  virtual ~MapSurroundings() = default;
-
-  virtual Inventories& inventories() = 0;
-  /// Seconds of steps since the world was made.
-  virtual double game_time() const = 0;
-  virtual double timeofday() const = 0;
-  virtual std::int64_t unix_time() const = 0;
-  virtual bool records_rollback() const = 0;
-  virtual int count_objects(BlockPos block) const = 0;
-
-  virtual void on_block_generated(BlockPos block) = 0;
-  /// After every block that became active at the same time has been loaded.
-  virtual void on_block_activated(BlockPos block) = 0;
-};
 
 class VoxelMap final : public Map {
  public:
@@ -69,18 +48,27 @@ class VoxelMap final : public Map {
 
   /// Makes exactly the cubes of blocks around these active, loading them at once. Cheap while nothing has changed.
   void set_active_area(std::span<const BlockPos> centres, int range);
-  bool is_active(BlockPos block) const;
-  bool is_loaded(BlockPos block) const;
+  bool is_active(BlockPos block) const {
+    const Block* found = blocks_.find(block);
+    return found && found->active;
+  }
+  bool is_loaded(BlockPos block) const { return blocks_.find(block); }
   /// Loads or generates a block, without making it active. Does nothing outside the map.
   void load_block(BlockPos block);
 
   /// For physics: the cell, which is "ignore" where nothing is loaded.
-  Cell cell_at(NodePos pos) const;
+  Cell cell_at(NodePos pos) const { return blocks_.cell_at(pos); }
   /// For physics: all cells of a block by index_in_block, or null when it is not loaded. Good until the map changes.
-  const Cell* cells_of(BlockPos block) const;
+  const Cell* cells_of(BlockPos block) const {
+    const Block* found = blocks_.find(block);
+    return found ? found->cells.data() : nullptr;
+  }
   /// Changes whenever a node changes or a block is loaded or unloaded: anywhere, and in that block.
-  std::uint64_t revision() const;
-  std::uint64_t revision(BlockPos block) const;
+  std::uint64_t revision() const override { return blocks_.revision(); }
+  std::uint64_t revision(BlockPos block) const {
+    const Block* found = blocks_.find(block);
+    return found ? found->revision : 0;
+  }
 
   /// Node timers, periodic actions, liquids, emerging and unloading.
   void step(double dtime);
@@ -95,6 +83,14 @@ class VoxelMap final : public Map {
   /// The nodes alone; active blocks are generated anew at once.
   bool delete_area(NodePos corner1, NodePos corner2);
   bool fix_light(NodePos corner1, NodePos corner2);
+
+ private:
+  struct Parts;
+
+  ContentRegistry& content_;
+  MapSurroundings& surroundings_;
+  BlockStore blocks_;
+  std::unique_ptr<Parts> parts_;
 };
 
 }  // namespace loam::headless

@@ -21,8 +21,8 @@ class Storage {
  public:
   static constexpr const char* IN_MEMORY = ":memory:";
 
-  /// What is kept by block: its nodes, and the objects that rest in it.
-  enum class BlockTable { nodes, objects };
+  /// What is kept by block: its nodes, the objects that rest in it, and when it was last visited.
+  enum class BlockTable { nodes, objects, visits };
   /// What is kept by name: players, and the facts of the world such as its seed, its clock and its bans.
   enum class NamedTable { players, world };
 

@@ -1,0 +1,26 @@
+// Blocks as the storage holds them. Nodes and items go by name, so aliases resolve and unknown names survive.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/headless/map/block.h"
+
+namespace loam::headless {
+
+class ContentRegistry;
+
+struct DecodedBlock {
+  Cells cells;
+  NodeAttachments attachments;
+};
+
+/// Not yet compressed.
+std::string encode_block(const Block& block, const ContentRegistry& content);
+std::string encode_visit(const Visit& visit);
+
+/// Any bytes are safe to pass: damage is a StorageError that names `pos`.
+DecodedBlock decode_block(std::string_view bytes, BlockPos pos, ContentRegistry& content);
+Visit decode_visit(std::string_view bytes, BlockPos pos);
+
+}  // namespace loam::headless

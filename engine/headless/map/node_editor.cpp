@@ -1,0 +1,106 @@
+#include "engine/headless/map/node_editor.h"
+
+#include <algorithm>
+
+#include "engine/headless/items/content_registry.h"
+#include "support/position_text.h"
+
+namespace loam::headless {
+namespace {
+
+Cell cell_in(const Block& block, NodePos pos) { return block.cells[index_in_block(pos)]; }
+
+std::unique_ptr<NodeBelongings> take_belongings(Block& block, NodePos pos) {
+  auto metadata = block.metadata.extract(index_in_block(pos));
+  const auto timer = block.timers.extract(index_in_block(pos));
+  if (!metadata && !timer) return nullptr;
+
+  block.unsaved = true;
+  auto belongings = std::make_unique<NodeBelongings>();
+  if (metadata) belongings->metadata = std::move(metadata.mapped());
+  if (timer) belongings->timer = timer.mapped();
+  return belongings;
+}
+
+}  // namespace
+
+bool NodeEditor::set(NodePos pos, Cell cell) {
+  if (!block_to_change(pos, cell)) return false;
+  run_on_destruct(pos);
+  Block* block = block_to_change(pos, cell);
+  if (!block) return false;
+
+  log_.record({.pos = pos, .before = cell_in(*block, pos), .after = cell, .cleared = take_belongings(*block, pos)});
+  write(*block, pos, cell);
+  const ItemDefinition& node = content_.definition(cell.id);
+  if (node.on_construct) blame_.run_as(node.mod_origin, node.on_construct, pos);
+  return true;
+}
+
+bool NodeEditor::swap(NodePos pos, Cell cell) {
+  Block* block = block_to_change(pos, cell);
+  if (!block) return false;
+  log_.record({.pos = pos, .before = cell_in(*block, pos), .after = cell, .swapped = true});
+  write(*block, pos, cell);
+  return true;
+}
+
+Block* NodeEditor::block_to_change(NodePos pos, Cell cell) const {
+  return cell.id != CONTENT_IGNORE && in_map(pos) ? blocks_.find(block_of(pos)) : nullptr;
+}
+
+void NodeEditor::run_on_destruct(NodePos pos) {
+  // Two halves of a thing may remove each other; each hook runs once.
+  const ItemDefinition& node = content_.definition(blocks_.cell_at(pos).id);
+  if (!node.on_destruct || std::ranges::count(destructing_, pos) > 0) return;
+  destructing_.push_back(pos);
+  try {
+    blame_.run_as(node.mod_origin, node.on_destruct, pos);
+  } catch (...) {
+    destructing_.pop_back();
+    throw;
+  }
+  destructing_.pop_back();
+}
+
+void NodeEditor::write(Block& block, NodePos pos, Cell cell) {
+  const Cell before = cell_in(block, pos);
+  if (cell == before) return;
+  blocks_.set_cell(block, index_in_block(pos), cell);
+  light_.on_node_changed(block, pos, before, cell);
+  liquids_.on_node_changed(pos, before);
+}
+
+RevertResult NodeEditor::revert(std::vector<NodeChange> changes) {
+  RevertResult result = {.success = true};
+  for (NodeChange& change : changes) {
+    const ItemDefinition& found = content_.definition(blocks_.fetch_cell(change.pos).id);
+    const ItemDefinition& expected = content_.definition(change.after.id);
+    const std::string subject =
+        concat(pos_to_string(change.pos), " ", expected.name, " -> ", content_.definition(change.before.id).name);
+
+    // What has been built there since is not overwritten; what has merely flowed in is.
+    if (&found == &expected || found.liquidtype != LiquidType::none || found.name == "air") {
+      restore(std::move(change));
+      result.log.push_back(concat("Reverted ", subject));
+    } else {
+      result.success = false;
+      result.log.push_back(concat("Could not revert ", subject, ": it is ", found.name, " now"));
+    }
+  }
+  if (changes.empty()) result.log.push_back("Nothing to revert.");
+  return result;
+}
+
+void NodeEditor::restore(NodeChange change) {
+  Block& block = *blocks_.fetch_holding(change.pos);
+  write(block, change.pos, change.before);
+  if (!change.swapped) take_belongings(block, change.pos);
+  if (!change.cleared) return;
+
+  block.unsaved = true;
+  block.metadata[index_in_block(change.pos)] = std::move(change.cleared->metadata);
+  if (change.cleared->timer) block.timers[index_in_block(change.pos)] = *change.cleared->timer;
+}
+
+}  // namespace loam::headless

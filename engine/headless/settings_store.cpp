@@ -1,0 +1,78 @@
+#include "engine/headless/settings_store.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace loam::headless {
+namespace {
+
+struct Default {
+  std::string_view key, value;
+};
+constexpr Default DEFAULTS[] = {
+    {"default_privs", "interact,shout"},
+    {"default_password", ""},
+    {"active_block_range", "3"},
+    {"mg_name", "biomes"},
+    {"time_speed", "72"},
+};
+
+bool is_control(char c) { return static_cast<unsigned char>(c) < ' ' || c == '\x7f'; }
+
+/// Whether a line `key = value` would read back as just that.
+bool fits_a_line(std::string_view key, std::string_view value) {
+  return !key.empty() && !key.starts_with('#') &&
+         std::ranges::none_of(key, [](char c) { return is_control(c) || c == ' ' || c == '='; }) &&
+         std::ranges::none_of(value, [](char c) { return is_control(c) && c != '\t'; });
+}
+
+}  // namespace
+
+std::optional<std::string> SettingsStore::get(std::string_view key) const {
+  if (const std::string* value = lookup(overrides_, key)) return *value;
+  if (const Entry* entry = lookup(entries_, key)) return entry->value;
+  for (const Default& fallback : DEFAULTS)
+    if (fallback.key == key) return std::string(fallback.value);
+  return {};
+}
+
+bool SettingsStore::set(std::string_view key, std::string_view value) {
+  if (!fits_a_line(key, value)) return false;
+  const auto [place, is_new] = entries_.try_emplace(std::string(key), Entry{"", lines_.size()});
+  if (is_new) lines_.emplace_back();
+  Entry& entry = place->second;
+  entry.value = trim(value);
+  lines_[entry.line] = concat(key, " = ", entry.value);
+  erase_key(overrides_, key);
+  return true;
+}
+
+bool SettingsStore::override_for_run(std::string_view key, std::string_view value) {
+  if (!fits_a_line(key, value)) return false;
+  overrides_.insert_or_assign(std::string(key), std::string(trim(value)));
+  return true;
+}
+
+void SettingsStore::read(std::string_view text, std::string_view file_name) {
+  Names lines = split(text, "\n", EmptyPieces::keep);
+  if (!lines.empty() && lines.back().empty()) lines.pop_back();
+
+  StringMap<Entry> entries;
+  for (size_t index = 0; index < lines.size(); ++index) {
+    const std::string_view line = trim(lines[index]);
+    if (line.empty() || line.starts_with('#')) continue;
+    const size_t equals = line.find('=');
+    const std::string_view key = trim(line.substr(0, equals));
+    const std::string_view value = trim(line.substr(equals + 1));
+    // The line itself stays out of the message: it may hold a password.
+    if (equals == line.npos || !fits_a_line(key, value))
+      throw std::runtime_error(concat(file_name, ": line ", index + 1, ": expected \"key = value\""));
+    entries.insert_or_assign(std::string(key), Entry{std::string(value), index});
+  }
+  lines_ = std::move(lines);
+  entries_ = std::move(entries);
+}
+
+std::string SettingsStore::text() const { return lines_.empty() ? "" : join(lines_, "\n") + '\n'; }
+
+}  // namespace loam::headless

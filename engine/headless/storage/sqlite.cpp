@@ -1,0 +1,78 @@
+#include "engine/headless/storage/sqlite.h"
+
+#include <sqlite3.h>
+
+#include "engine/headless/storage/storage.h"
+#include "support/text.h"
+
+namespace loam::headless {
+
+SqlConnection::SqlConnection(std::string path) : path_(std::move(path)), handle_(nullptr, sqlite3_close) {
+  constexpr int FLAGS = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+  sqlite3* handle = nullptr;
+  const int result = sqlite3_open_v2(path_.c_str(), &handle, FLAGS, nullptr);
+  handle_.reset(handle);
+  check(result);
+}
+
+void SqlConnection::execute(const std::string& sql) {
+  check(sqlite3_exec(handle_.get(), sql.c_str(), nullptr, nullptr, nullptr));
+}
+
+std::int64_t SqlConnection::number(const std::string& sql) {
+  SqlStatement statement(*this, sql);
+  std::int64_t number = 0;
+  statement.query([&] { number = statement.number(); });
+  return number;
+}
+
+void SqlConnection::roll_back() noexcept { sqlite3_exec(handle_.get(), "ROLLBACK", nullptr, nullptr, nullptr); }
+
+void SqlConnection::refuse(std::string_view reason) const {
+  throw StorageError(concat("The world ", path_, " ", reason));
+}
+
+void SqlConnection::check(int result) const {
+  switch (result) {
+    case SQLITE_OK:
+    case SQLITE_ROW:
+    case SQLITE_DONE: return;
+    case SQLITE_BUSY: refuse("is in use by another process");
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB: refuse(concat("is damaged: ", sqlite3_errmsg(handle_.get())));
+    default: refuse(concat("cannot be read or written: ", sqlite3_errmsg(handle_.get())));
+  }
+}
+
+SqlStatement::SqlStatement(SqlConnection& connection, const std::string& sql)
+    : connection_(connection), handle_(nullptr, sqlite3_finalize) {
+  sqlite3_stmt* handle = nullptr;
+  connection_.check(sqlite3_prepare_v2(connection_.handle_.get(), sql.c_str(), -1, &handle, nullptr));
+  handle_.reset(handle);
+}
+
+std::int64_t SqlStatement::number() const { return sqlite3_column_int64(handle_.get(), 0); }
+
+std::string SqlStatement::bytes() const {
+  const auto* data = static_cast<const char*>(sqlite3_column_blob(handle_.get(), 0));
+  return data ? std::string(data, sqlite3_column_bytes(handle_.get(), 0)) : "";
+}
+
+void SqlStatement::reset() { sqlite3_reset(handle_.get()); }
+
+void SqlStatement::bind(int index, std::int64_t number) {
+  connection_.check(sqlite3_bind_int64(handle_.get(), index, number));
+}
+
+void SqlStatement::bind(int index, std::string_view bytes) {
+  const char* never_null = bytes.empty() ? "" : bytes.data();
+  connection_.check(sqlite3_bind_blob64(handle_.get(), index, never_null, bytes.size(), SQLITE_STATIC));
+}
+
+bool SqlStatement::next_row() {
+  const int result = sqlite3_step(handle_.get());
+  connection_.check(result);
+  return result == SQLITE_ROW;
+}
+
+}  // namespace loam::headless

@@ -1,0 +1,122 @@
+#include "engine/headless/storage/storage.h"
+
+#include <algorithm>
+
+#include "engine/headless/storage/table.h"
+
+namespace loam::headless {
+namespace {
+
+constexpr int FORMAT_VERSION = 1;
+constexpr int APPLICATION_ID = 0x4c6f616d;  // "Loam"
+
+constexpr const char* SCHEMA = R"(
+    CREATE TABLE nodes (key INTEGER PRIMARY KEY, data BLOB NOT NULL);
+    CREATE TABLE objects (key INTEGER PRIMARY KEY, data BLOB NOT NULL);
+    CREATE TABLE visits (key INTEGER PRIMARY KEY, data BLOB NOT NULL);
+    CREATE TABLE players (key BLOB PRIMARY KEY, data BLOB NOT NULL);
+    CREATE TABLE world (key BLOB PRIMARY KEY, data BLOB NOT NULL);)";
+
+constexpr int AXIS_BITS = 20;
+constexpr int AXIS_OFFSET = 1 << (AXIS_BITS - 1);
+
+/// By x, then z, then y: the blocks above each other lie side by side.
+std::int64_t key_of(BlockPos block) {
+  const auto field = [](int axis) {
+    return std::int64_t{std::clamp(axis, -AXIS_OFFSET, AXIS_OFFSET - 1)} + AXIS_OFFSET;
+  };
+  return field(block.x) << 2 * AXIS_BITS | field(block.z) << AXIS_BITS | field(block.y);
+}
+
+BlockPos block_at(std::int64_t key) {
+  const auto field = [&](int shift) { return static_cast<int>(key >> shift & ((1 << AXIS_BITS) - 1)) - AXIS_OFFSET; };
+  return {field(2 * AXIS_BITS), field(0), field(AXIS_BITS)};
+}
+
+void check_format(SqlConnection& connection) {
+  if (connection.number("PRAGMA application_id") != APPLICATION_ID) connection.refuse("is not a Loam world");
+  const std::int64_t version = connection.number("PRAGMA user_version");
+  if (version > FORMAT_VERSION)
+    connection.refuse(concat("has the newer format ", version, "; this program reads format ", FORMAT_VERSION));
+}
+
+SqlConnection open_world(const std::string& path) {
+  SqlConnection connection(path);
+  // In this mode the first transaction's lock is kept until the file is closed.
+  connection.execute("PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE");
+  const bool is_new = connection.number("SELECT count(*) FROM sqlite_master") == 0;
+  if (!is_new) check_format(connection);
+  connection.execute("ROLLBACK");
+
+  // Empty tables are not worth waiting for the disk; the first commit syncs them.
+  if (is_new)
+    connection.execute(concat("PRAGMA synchronous = OFF; BEGIN; PRAGMA application_id = ", APPLICATION_ID,
+                              "; PRAGMA user_version = ", FORMAT_VERSION, ";", SCHEMA, "COMMIT"));
+  connection.execute("PRAGMA synchronous = FULL");
+  return connection;
+}
+
+}  // namespace
+
+struct Storage::Database {
+  explicit Database(const std::string& path) : connection(open_world(path)) {}
+
+  auto& operator[](BlockTable table) { return by_block[static_cast<int>(table)]; }
+  auto& operator[](NamedTable table) { return by_name[static_cast<int>(table)]; }
+
+  void for_each_table(const auto& action) {
+    for (auto& table : by_block) action(table);
+    for (auto& table : by_name) action(table);
+  }
+
+  SqlConnection connection;
+  Table<std::int64_t> by_block[3] = {{connection, "nodes"}, {connection, "objects"}, {connection, "visits"}};
+  Table<std::string> by_name[2] = {{connection, "players"}, {connection, "world"}};
+};
+
+Storage::Storage(const std::string& path) : database_(std::make_unique<Database>(path)) {}
+
+Storage::~Storage() = default;
+
+std::optional<std::string> Storage::load(BlockTable table, BlockPos block) {
+  return (*database_)[table].load(key_of(block));
+}
+
+void Storage::store(BlockTable table, BlockPos block, std::string_view bytes) {
+  (*database_)[table].store(key_of(block), bytes);
+}
+
+void Storage::erase(BlockTable table, BlockPos block) { (*database_)[table].erase(key_of(block)); }
+
+std::vector<BlockPos> Storage::list(BlockTable table, BlockPos min, BlockPos max) {
+  std::vector<BlockPos> blocks;
+  for (const std::int64_t key : (*database_)[table].keys_between(key_of(min), key_of(max))) {
+    const BlockPos block = block_at(key);
+    if (block.y >= min.y && block.y <= max.y && block.z >= min.z && block.z <= max.z) blocks.push_back(block);
+  }
+  return blocks;
+}
+
+std::optional<std::string> Storage::load(NamedTable table, std::string_view name) {
+  return (*database_)[table].load(std::string(name));
+}
+
+void Storage::store(NamedTable table, std::string_view name, std::string_view bytes) {
+  (*database_)[table].store(std::string(name), bytes);
+}
+
+void Storage::erase(NamedTable table, std::string_view name) { (*database_)[table].erase(std::string(name)); }
+
+void Storage::commit() {
+  try {
+    database_->connection.execute("BEGIN");
+    database_->for_each_table([](auto& table) { table.write_changes(); });
+    database_->connection.execute("COMMIT");
+  } catch (...) {
+    database_->connection.roll_back();
+    throw;
+  }
+  database_->for_each_table([](auto& table) { table.forget_changes(); });
+}
+
+}  // namespace loam::headless

@@ -1,0 +1,144 @@
+#include "engine/headless/storage/storage.h"
+
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "engine/headless/items/content_registry.h"
+#include "engine/headless/map/block_encoding.h"
+#include "engine/headless/map/block_store.h"
+#include "engine/headless/mapgen/generator.h"
+#include "tests/fixture/scene.h"
+
+namespace loam::headless {
+namespace {
+
+constexpr auto NODES = Storage::BlockTable::nodes;
+constexpr auto PLAYERS = Storage::NamedTable::players;
+
+class WorldFile : public Scene {
+ protected:
+  std::string error_on_opening() {
+    return error_of([&] { Storage storage(file); });
+  }
+
+  const std::string file = path("world.sqlite");
+};
+
+TEST_F(WorldFile, KeepsWhatWasCommittedAndNothingElse) {
+  const std::string bytes("a\0b", 3);
+  {
+    Storage storage(file);
+    storage.store(NODES, {-1, 2, -3}, bytes);
+    storage.store(PLAYERS, "alice", "");
+    storage.commit();
+    storage.erase(NODES, {-1, 2, -3});
+    storage.store(PLAYERS, "bob", "late");
+    EXPECT_EQ(storage.load(NODES, {-1, 2, -3}), std::nullopt);
+  }
+  Storage storage(file);
+  EXPECT_EQ(storage.load(NODES, {-1, 2, -3}), bytes);
+  EXPECT_EQ(storage.load(PLAYERS, "alice"), "");
+  EXPECT_EQ(storage.load(PLAYERS, "bob"), std::nullopt);
+}
+
+TEST_F(WorldFile, ListsTheBlocksOfABoxWithTheWaitingChanges) {
+  Storage storage(file);
+  for (const BlockPos pos : {BlockPos{-1, 0, 0}, {0, 0, 0}, {0, 5, 0}, {0, 0, -5}}) storage.store(NODES, pos, "x");
+  storage.commit();
+  storage.erase(NODES, {0, 0, 0});
+  storage.store(NODES, {1, -1, 1}, "x");
+
+  EXPECT_THAT(storage.list(NODES, {-1, -1, -1}, {1, 1, 1}), ElementsAre(BlockPos{-1, 0, 0}, BlockPos{1, -1, 1}));
+}
+
+TEST_F(WorldFile, RefusesASecondUser) {
+  for (const char* kind : {"new", "existing"}) {
+    const Storage first(file);
+    EXPECT_THAT(error_on_opening(), HasSubstr("in use by another process")) << kind;
+  }
+}
+
+TEST_F(WorldFile, RefusesWhatItCannotReadAndLeavesItAlone) {
+  ASSERT_EQ(error_on_opening(), "");
+  const auto with_byte = [sound = *read("world.sqlite")](std::size_t offset) {
+    return sound.substr(0, offset) + '\x7f' + sound.substr(offset + 1);
+  };
+  constexpr std::size_t VERSION_BYTE = 63, APPLICATION_BYTE = 71;
+  const std::pair<std::string, const char*> cases[] = {
+      {with_byte(VERSION_BYTE), "newer format 127"},
+      {with_byte(APPLICATION_BYTE), "not a Loam world"},
+      {with_byte(0), "damaged"},
+  };
+  for (const auto& [bytes, error] : cases) {
+    write("world.sqlite", bytes);
+    EXPECT_THAT(error_on_opening(), HasSubstr(error));
+    EXPECT_TRUE(read("world.sqlite") == bytes) << error;
+  }
+}
+
+TEST_F(WorldFile, ACommitThatFindsTheDiskFullCanBeRepeated) {
+  const std::string large(1 << 20, 'x');
+  {
+    Storage storage(file);
+    storage.store(PLAYERS, "alice", "small");
+    storage.store(NODES, {}, large);
+
+    rlimit usual;
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tight = {large.size() / 2, usual.rlim_max};
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tight);
+    const std::string error = error_of([&] { storage.commit(); });
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, handler);
+
+    EXPECT_THAT(error, HasSubstr("cannot be read or written"));
+    storage.commit();
+  }
+  Storage storage(file);
+  EXPECT_EQ(storage.load(PLAYERS, "alice"), "small");
+  EXPECT_TRUE(storage.load(NODES, {}) == large);
+}
+
+TEST(SavedBlocks, ADamagedOneIsRefusedAndNotOverwritten) {
+  ContentRegistry content;
+  Storage storage(Storage::IN_MEMORY);
+  const auto generator = make_generator({.mgname = "singlenode"}, content);
+  BlockStore writer(content, storage), reader(content, storage);
+  writer.start(*generator);
+  reader.start(*generator);
+  writer.set_cell(*writer.fetch({1, -2, 3}), 7, {content.node("test:stone").id});
+  writer.save();
+  std::string bytes = *storage.load(NODES, {1, -2, 3});
+  bytes[bytes.size() / 2] ^= 1;
+  storage.store(NODES, {1, -2, 3}, bytes);
+
+  EXPECT_EQ(error_of([&] { reader.fetch({1, -2, 3}); }), "The saved block (1,-2,3) is damaged");
+  reader.save();
+  EXPECT_EQ(storage.load(NODES, {1, -2, 3}), bytes);
+}
+
+TEST(SavedBlocks, CutOrAlteredBytesNeverCrashTheDecoder) {
+  ContentRegistry content;
+  Block block({}, BlockCells({}));
+  block.cells.set(4095, {content.node("test:chest").id, 200, 3});
+  block.metadata[4095] = {{{"owner", "alice"}}, {{"main", {.stacks = {{content, "test:gem 3"}, {}}, .width = 2}}}};
+  block.timers[9] = {2.5, 1};
+  block.unsettled[17] = 4;
+  const std::string bytes = encode_block(block, content);
+  EXPECT_EQ(decode_block(bytes, {}, content).cells[4095], block.cells[4095]);
+  EXPECT_EQ(decode_block(bytes, {}, content).attachments.metadata, block.metadata);
+
+  for (std::size_t place = 0; place < bytes.size(); ++place) {
+    EXPECT_THROW(decode_block(bytes.substr(0, place), {}, content), StorageError);
+    for (const char value : {'\x00', '\x7f', '\xff'}) {
+      std::string altered = bytes;
+      altered[place] = value;
+      EXPECT_THAT(error_of([&] { decode_block(altered, {}, content); }), testing::AnyOf("", HasSubstr("is damaged")));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace loam::headless
