@@ -60,6 +60,8 @@ enum class EmptyPieces { drop, keep };
 Names split(std::string_view text, std::string_view separator, EmptyPieces empty = EmptyPieces::drop);
 /// A view into `text`.
 std::string_view trim(std::string_view text);
+/// Takes what stands before the first white space from the front of `text`, and trims the rest.
+std::string_view take_word(std::string_view& text);
 std::string to_lower(std::string_view text);
 std::string replace_all(std::string_view text, std::string_view from, std::string_view to);
 

@@ -52,13 +52,13 @@ class CommandRegistry {
 
   /// Both names then share one definition.
   void register_chatcommand_alias(std::string_view new_name, std::string_view old_name) {
-    const auto command = find(old_name);
+    const auto command = find_chatcommand(old_name);
     if (!command) throw LoadError("Unable to alias chat command ", old_name, ": it is not registered");
     if (!commands_.emplace(new_name, command).second)
       throw LoadError("Unable to alias chat command ", old_name, ": ", new_name, " is already registered");
   }
 
-  std::shared_ptr<const Command> find(std::string_view name) const {
+  std::shared_ptr<const Command> find_chatcommand(std::string_view name) const {
     const auto* command = lookup(commands_, name);
     return command ? *command : nullptr;
   }
@@ -69,9 +69,9 @@ class CommandRegistry {
 
   /// What the help command answers: one command's usage, or the names of those for which `is_open` holds.
   template <class IsOpen>
-  CommandResult help(char prefix, std::string_view param, IsOpen is_open) const {
+  CommandResult help_text(char prefix, std::string_view param, IsOpen is_open) const {
     const std::string_view wanted = trim(param);
-    if (const auto command = find(wanted)) return success(usage(prefix, wanted, *command));
+    if (const auto command = find_chatcommand(wanted)) return success(usage(prefix, wanted, *command));
     if (!wanted.empty() && wanted != "all") return failure("Command not available: ", wanted);
 
     Names listed;

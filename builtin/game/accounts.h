@@ -32,6 +32,7 @@ class Accounts {
   /// At most one module may.
   void register_authentication_handler(AuthHandler handler);
   const std::optional<AuthHandler>& registered_auth_handler() const { return add_on_; }
+  std::string_view registered_auth_handler_modname() const { return add_on_ ? add_on_->mod_origin : ""; }
   const AuthHandler& get_auth_handler() const { return add_on_ ? *add_on_ : builtin_auth_handler; }
 
   // Each passes through to the active handler, and gives false, or nothing, when that lacks the operation.

@@ -48,7 +48,8 @@ struct ItemActions {
   std::function<void(NodePos, Node, Object* puncher, const PointedThing&)> node_punch;
   std::function<void(NodePos, Node, Object* digger)> node_dig;
   std::function<void(NodePos, const std::vector<NodeDrop>&, Object* digger)> handle_node_drops;
-  /// Applies food to whoever eats it. The built-in one heals; the hunger module takes it over.
+  /// Applies food to whoever eats it. Empty in a world without damage. The built-in one heals; the hunger module
+  /// takes it over.
   EatAction do_item_eat;
 };
 

@@ -17,8 +17,8 @@ class ItemEntity final : public Entity {
   std::string itemstring() const { return stack_.to_string(); }
   void set_item(ItemStack stack);
 
-  /// Adds what fits to the collector's "main" list and keeps the rest. Whether anything was taken.
-  bool give_to(const Object& collector);
+  /// Adds what fits to the collector's "main" list and keeps the rest.
+  void give_to(const Object& collector);
   bool try_merge_with(ItemEntity& other);
 
   void on_activate(std::string_view staticdata, double dtime_s) override;
@@ -34,11 +34,11 @@ class ItemEntity final : public Entity {
   struct Rest {
     Vec3 pos;
     std::uint64_t map_revision;
+    NodePos cell_below;
     ContentId below, inside;
   };
 
   bool is_undisturbed();
-  NodePos cell_below(Vec3 pos) const;
   void move_and_merge();
   bool settle_on(const std::optional<Node>& below);
   void free_from(const std::optional<Node>& inside);
@@ -68,5 +68,7 @@ ItemEntity* spawn_item(Core& core, Vec3 pos, const ItemStack& stack, Vec3 veloci
 
 /// The small random hop of a stack that nobody threw.
 Vec3 random_fling(Random& random);
+/// Up at that speed, and a little over one node a second at most along x and along z.
+Vec3 random_toss(Random& random, double upward);
 
 }  // namespace loam

@@ -10,12 +10,6 @@ namespace {
 
 constexpr int UNKNOWN_ITEM_STACK_MAX = 64;
 
-std::string_view take_word(std::string_view& text) {
-  const std::string_view word(text.begin(), std::ranges::find_if(text, is_space));
-  text = trim(text.substr(word.size()));
-  return word;
-}
-
 /// `fallback` when the text has ended; nothing when its next word is no whole number from 0 up.
 std::optional<int> take_amount(std::string_view& text, int fallback, int most) {
   if (text.empty()) return fallback;

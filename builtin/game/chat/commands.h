@@ -1,0 +1,37 @@
+// The server's own chat commands, a file for each topic.
+#pragma once
+
+#include "builtin/core.h"
+
+namespace loam {
+
+void register_privilege_commands(Core& core);
+void register_account_commands(Core& core);
+void register_player_commands(Core& core);
+void register_teleport_commands(Core& core);
+void register_item_commands(Core& core);
+void register_time_commands(Core& core);
+void register_area_commands(Core& core);
+void register_rollback_commands(Core& core);
+void register_server_commands(Core& core);
+
+struct NameAndText {
+  std::string_view name, text;
+};
+
+/// The first run of non-blanks that a blank and at least one more character follow, and all after that one blank.
+constexpr std::optional<NameAndText> name_and_text(std::string_view param) {
+  const size_t start = param.find_first_not_of(' '), blank = param.find(' ', start);
+  if (blank == param.npos || blank + 1 == param.size()) return {};
+  return NameAndText{param.substr(start, blank - start), param.substr(blank + 1)};
+}
+
+inline CommandResult logged_failure(const Core& core, std::string_view reason) {
+  core.log(LogLevel::error, reason);
+  return failure(reason);
+}
+
+/// The result of a command that sends its lines itself.
+inline const CommandResult NO_REPLY;
+
+}  // namespace loam
