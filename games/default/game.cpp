@@ -1,11 +1,20 @@
 #include "games/default/game.h"
 
+#include "bluestone/sparvels/sparvels.h"
+#include "bluestone/sparvels_materials/materials.h"
+#include "bluestone/sparvels_pistons/pistons.h"
+#include "boats/boats.h"
+#include "bonusbox/bonusbox.h"
 #include "bucket/bucket.h"
 #include "builtin/core.h"
 #include "default/base.h"
+#include "doors/doors.h"
 #include "dropondie/dropondie.h"
 #include "drops/drops.h"
+#include "dungeon_loot/dungeon_loot.h"
 #include "fences/fences.h"
+#include "railcart/railcart.h"
+#include "rails/rails.h"
 #include "recipe_groups/recipe_groups.h"
 #include "stairs/stairs.h"
 #include "wool/wool.h"
@@ -14,7 +23,7 @@ namespace loam {
 
 void load_game(Core& core) {
   // The base world.
-  core.load<base::Base>("default");
+  auto& base = core.load<base::Base>("default");
   core.load("wool", wool::load);
   core.load("bucket", bucket::load);
   core.load("fences", fences::load);
@@ -31,6 +40,15 @@ void load_game(Core& core) {
   // Creatures.
 
   // What moves, and loot.
+  auto& sparvels = core.load<sparvels::Sparvels>({"sparvels", "bluestone/sparvels"});
+  core.load({"sparvels_materials", "bluestone/sparvels_materials"}, sparvels_materials::load);
+  core.load({"sparvels_pistons", "bluestone/sparvels_pistons"}, sparvels_pistons::load, sparvels);
+  core.load("doors", doors::load);
+  core.load<boats::Boats>("boats", base);
+  core.load("rails", rails::load);
+  core.load<railcart::Railcart>("railcart", base);
+  core.load("bonusbox", bonusbox::load);
+  core.load<dungeon_loot::DungeonLoot>("dungeon_loot");
 
   // Last of all.
   core.load("recipe_groups", recipe_groups::load);
