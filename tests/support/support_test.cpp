@@ -1,0 +1,87 @@
+#include <filesystem>
+#include <limits>
+
+#include "support/files.h"
+#include "support/position_text.h"
+#include "support/record.h"
+#include "support/utf8.h"
+#include "tests/fixture/scene.h"
+
+namespace loam {
+namespace {
+
+TEST(Serializer, WritesItsOneForm) {
+  Record record;
+  record.set("list", Record().push_back(1).push_back("two")).set("key", true).set("two words", 0.1);
+  EXPECT_EQ(serialize(record), R"(return {key = true, list = {1, "two"}, ["two words"] = 0.1})");
+}
+
+TEST(Serializer, KeepsDoublesAndBytesExactly) {
+  std::string every_byte;
+  for (int code = 0; code < 256; ++code) every_byte += {static_cast<char>(code), '7'};
+  Record record;
+  record.set(every_byte, every_byte).set("nil", "a key").set("inf", Vec3{1, 2, 3});
+  for (const double number : {0.1 + 0.2, -1e-308, 1.7976931348623157e308, std::numeric_limits<double>::infinity()})
+    record.push_back(number);
+  EXPECT_EQ(deserialize(serialize(record)), record);
+}
+
+TEST(Serializer, RefusesWhatIsCutShortEndlessOrCode) {
+  const std::string whole = R"(return {a = {1, "t\n"}, ["b c"] = false})";
+  for (size_t length = 0; length < whole.size(); ++length) EXPECT_FALSE(deserialize(whole.substr(0, length))) << length;
+  EXPECT_FALSE(deserialize("return " + std::string(100'000, '{')));
+  for (const char* text : {"return os.exit()", "return {1 2}", "return {} x", R"(return "\999")", "return {,}"})
+    EXPECT_FALSE(deserialize(text)) << text;
+}
+
+TEST(Text, OnlyFiniteDecimalsAreNumbers) {
+  EXPECT_EQ(parse_number(" -2.5e1 "), -25);
+  for (const char* text : {"", "nan", "inf", "-inf", "1e999", "1x", "+-1", "1 2"})
+    EXPECT_FALSE(parse_number(text)) << text;
+  EXPECT_FALSE(parse_int("1e12"));
+}
+
+TEST(Text, PositionsAndAreasReadBack) {
+  EXPECT_EQ(pos_to_string({1, -2.5, -0.0}), "(1,-2.5,0)");
+  for (const char* text : {"(1.0,-2.5,3.0)", "1 -2.5 3", "1, -2.5, 3"})
+    EXPECT_EQ(string_to_pos(text), (Vec3{1, -2.5, 3}));
+  EXPECT_FALSE(string_to_pos("1,2"));
+  EXPECT_EQ(string_to_area("(1,2,3) (4,5,6)"), (std::pair<Vec3, Vec3>{{1, 2, 3}, {4, 5, 6}}));
+  EXPECT_FALSE(string_to_area("(1,2,3) 4,5,6"));
+}
+
+TEST(Text, TruncatingSplitsNoCharacter) {
+  EXPECT_EQ(utf8::truncate("aя€", 5), "aя");
+  EXPECT_EQ(utf8::truncate("\xe2\x82", 1), "\xe2");
+}
+
+TEST(Vectors, HalvesRoundUpAndWildPositionsLieOutsideTheMap) {
+  EXPECT_EQ(vector::round({-0.5, 0.5, 1.49}), (Vec3{0, 1, 1}));
+  EXPECT_EQ(to_node({-0.5, -0.51, 2.5}), (NodePos{0, -1, 3}));
+  for (const double wild : {std::nan(""), 1e300, -HUGE_VAL}) EXPECT_FALSE(is_valid_pos(to_node({wild, 0, 0})));
+  EXPECT_EQ(vector::direction({1, 1, 1}, {1, 1, 1}), Vec3{});
+  EXPECT_DOUBLE_EQ(vector::angle({1, 0, 0}, {0, 0, 2}), PI / 2);
+}
+
+using Files = Scene;
+
+TEST_F(Files, AFailedWriteLeavesTheOldText) {
+  write("kept", "old");
+  std::filesystem::create_directory(path("kept.tmp"));
+  EXPECT_TRUE(write_file(path("kept"), "new"));
+  EXPECT_EQ(read("kept"), "old");
+  EXPECT_TRUE(read_file(path("absent")).is_missing());
+  EXPECT_FALSE(read_file(path("kept.tmp")).is_missing());
+}
+
+TEST_F(Files, SettingAsideOverwritesNothing) {
+  for (const char* text : {"first", "second"}) {
+    write("file", text);
+    ASSERT_TRUE(set_file_aside(path("file"), ".bad"));
+  }
+  EXPECT_EQ(read("file.bad"), "first");
+  EXPECT_EQ(read("file.bad.2"), "second");
+}
+
+}  // namespace
+}  // namespace loam
