@@ -135,7 +135,7 @@ TEST_F(MobMovement, JumpsAtAWallButNotAtAFence) {
 TEST_F(MobMovement, FloatsOrSinksAndMakesForTheShore) {
   define("cork", {.jump = false, .walk_chance = 0});
   define("anvil", {.jump = false, .walk_chance = 0, .floats = false});
-  define("cat", {.water_damage = 1});
+  define("cat", {.passive = true, .water_damage = 1});
   fill({-3, -4, -3}, {3, 0, 3}, "default:glass");
   fill({-2, -3, -2}, {2, 0, 2}, "default:water_source");
   put({4, 0, 0}, "default:sand");

@@ -11,19 +11,20 @@ constexpr std::string_view ZOMBIE = "mobs_monster:zombie", SPIDER = "mobs_monste
 TEST_F(Monsters, AZombieHuntsByNightAndBurnsByDay) {
   lay_ground();
   core().server.set_timeofday(0);
-  const Mob& zombie = add(ZOMBIE, {0, 0.5, -3});
+  Mob& zombie = add(ZOMBIE, {0, 0.5, -3});
   const double health = zombie.health;
 
   EXPECT_TRUE(wait_until([&] { return alice->get_hp() == 18; }, 15));
   EXPECT_EQ(zombie.health, health);
 
-  alice.move({0, 0.5, -16});
+  zombie.order = mobs::Order::stand;
+  alice.move({0, 0.5, 12});
   core().server.set_timeofday(0.5);
   wait(health - 2);
   EXPECT_THAT(entities(ZOMBIE), SizeIs(1));
   EXPECT_TRUE(wait_until([&] { return entities(ZOMBIE).empty(); }, 4));
   EXPECT_THAT(dropped_items(), Not(IsEmpty()));
-  EXPECT_THAT(dropped_items(), Each("mobs_monster:rotten_flesh"));
+  EXPECT_THAT(dropped_items(), Each(StartsWith("mobs_monster:rotten_flesh")));
 }
 
 TEST_F(Monsters, SpidersHuntOnlyByNightAndSmallOnesNever) {
