@@ -1,3 +1,15 @@
+set(LOAM_STANDARD_HEADERS <algorithm> <any> <cmath> <deque> <functional> <map> <memory> <optional> <set> <span>
+    <stdexcept> <string> <unordered_map> <variant> <vector>)
+set(LOAM_HOT_OPTIONS $<$<CONFIG:Debug>:-O1>)
+
+# Parsing the standard library is a third of the work on most files, so it is done once for each set of options.
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/empty.cpp CONTENT "")
+foreach(kind IN ITEMS plain hot)
+  add_library(loam_${kind}_headers OBJECT ${PROJECT_BINARY_DIR}/empty.cpp)
+  target_precompile_headers(loam_${kind}_headers PRIVATE ${LOAM_STANDARD_HEADERS})
+endforeach()
+target_compile_options(loam_hot_headers PRIVATE ${LOAM_HOT_OPTIONS})
+
 # loam_library(NAME FOLDER [HOT] [FLAT] [USES TARGET...])
 #
 # A static library of the sources in FOLDER but main.cpp (FLAT: and not its subfolders). It may include its own
@@ -19,7 +31,10 @@ function(loam_library name folder)
   target_compile_features(${name} PUBLIC cxx_std_20)
   target_link_libraries(${name} PUBLIC ${ARG_USES})
   if(ARG_HOT)
-    target_compile_options(${name} PRIVATE $<$<CONFIG:Debug>:-O1>)
+    target_compile_options(${name} PRIVATE ${LOAM_HOT_OPTIONS})
+    target_precompile_headers(${name} REUSE_FROM loam_hot_headers)
+  else()
+    target_precompile_headers(${name} REUSE_FROM loam_plain_headers)
   endif()
 
   set(visible ${sources})
