@@ -292,7 +292,7 @@ TEST_F(MobAttacks, AShooterStandsAndHitsItsTargetButNeverItself) {
   archer.shoot_offset = 1;
   const Mob& mob = set_on_alice(archer);
 
-  wait(3.5);
+  wait(3.2);
 
   EXPECT_THAT(hits, ElementsAre("player", "player"));
   EXPECT_EQ(mob.pos().z, 0);

@@ -29,7 +29,7 @@ class Ranch : public Pasture {
 };
 
 TEST_F(Ranch, ACowFollowsWheatUntilItIsPutAway) {
-  const Mob& cow = add(COW, {0, 0.5, -1});
+  const Mob& cow = add(COW, {0, 0.5, -3});
   alice.wield("farming:wheat");
   EXPECT_TRUE(wait_until([&] { return distance_to_alice(cow) <= 2.5; }, 40));
   EXPECT_EQ(cow.following, alice->ref());
@@ -172,14 +172,15 @@ TEST_F(Ranch, ARuneShieldsAPetWhereTheLandIsProtected) {
 }
 
 TEST_F(Ranch, AFedWolfBecomesADogThatFollowsObeysAndSurvivesRestarts) {
-  click(add(WOLF, {0, 0.5, 4}), "mobs:meat_raw 2", 2);
+  alice.move({0, 0.5, -3});
+  click(add(WOLF, {0, 0.5, 5}), "mobs:meat_raw 2", 2);
   EXPECT_THAT(entities(WOLF), IsEmpty());
   EXPECT_TRUE(wait_until([&] { return distance_to_alice(the(DOG)) < 3; }, 40));
 
   click(the(DOG), "");
   wait(1);
   const Vec3 post = the(DOG).pos();
-  alice.move({8, 0.5, -8});
+  alice.move({0, 0.5, 4});
   for (int i = 0; i < 2; ++i) restart();
   wait(5);
   EXPECT_LT(vector::distance(the(DOG).pos(), post), 0.1);
