@@ -22,6 +22,20 @@ Biome resolve(const BiomeDefinition& biome, ContentId plain_stone, ContentRegist
           .stone = registered_node(content, biome.node_stone).value_or(plain_stone)};
 }
 
+/// The index of the nearest point; 0 when there is none.
+size_t nearest(std::span<const Climate> points, Climate climate) {
+  size_t best = 0;
+  double least = std::numeric_limits<double>::infinity();
+  for (size_t index = 0; index < points.size(); ++index) {
+    const double heat = points[index].heat - climate.heat, humidity = points[index].humidity - climate.humidity;
+    if (const double distance = heat * heat + humidity * humidity; distance < least) {
+      least = distance;
+      best = index;
+    }
+  }
+  return best;
+}
+
 }  // namespace
 
 // Without a game the stone is the registry's stand-in, which is solid enough to stand on.
@@ -35,26 +49,24 @@ BiomeTable::BiomeTable(std::span<const BiomeDefinition> definitions, ContentRegi
   }
 
   for (const int floor : floors) {
-    Band& band = bands_.emplace_back(Band{floor});
     const int y = std::max(floor, -MAP_LIMIT);
-    for (size_t index = 0; index < definitions.size(); ++index)
-      if (const BiomeDefinition& biome = definitions[index]; y >= biome.y_min && y <= biome.y_max)
-        band.candidates.push_back({{biome.heat_point, biome.humidity_point}, &biomes_[index]});
+    std::vector<Climate> points;
+    std::vector<const Biome*> competing;
+    for (size_t index = 0; index < definitions.size(); ++index) {
+      const BiomeDefinition& biome = definitions[index];
+      if (y < biome.y_min || y > biome.y_max) continue;
+      points.push_back({biome.heat_point, biome.humidity_point});
+      competing.push_back(&biomes_[index]);
+    }
+    if (competing.empty()) competing.push_back(&bare_);
+    if (contests_.empty() || contests_.back() != points) contests_.push_back(std::move(points));
+    bands_.push_back({floor, contests_.size() - 1, std::move(competing)});
   }
 }
 
-BiomeTable::Choice BiomeTable::choose(Climate climate, int y) const {
-  const Band& band = *std::ranges::find_if(bands_, [y](const Band& each) { return y >= each.y_min; });
-  const Biome* nearest = &bare_;
-  double least = std::numeric_limits<double>::infinity();
-  for (const auto& [point, biome] : band.candidates) {
-    const double heat = point.heat - climate.heat, humidity = point.humidity - climate.humidity;
-    if (const double distance = heat * heat + humidity * humidity; distance < least) {
-      least = distance;
-      nearest = biome;
-    }
-  }
-  return {nearest, band.y_min};
+void BiomeChooser::decide(size_t contest) {
+  last_contest_ = contest;
+  winner_ = nearest(table_.contests_[contest], climate_);
 }
 
 }  // namespace loam::headless

@@ -91,7 +91,7 @@ const Decorator::Placements& Decorator::placements(PlotPos plot) {
 void Decorator::spread(const Kind& kind, PlotPos plot, Placements& placed, PerColumn<bool>& taken) {
   const Decoration& decoration = kind.decoration;
   const Ground& ground = terrain_.ground(plot);
-  Random random = random_at(kind.seed, plot.x, 0, plot.z);
+  Random random(seed_at(kind.seed, plot.x, 0, plot.z));
 
   const auto try_at = [&](int column) {
     if (taken[column] || !decoration.can_stand_on(ground, column)) return;

@@ -9,6 +9,7 @@ namespace loam::headless {
 /// Both lie mostly between 0 and 100.
 struct Climate {
   double heat, humidity;
+  bool operator==(const Climate&) const = default;
 };
 
 struct Site {

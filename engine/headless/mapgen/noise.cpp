@@ -26,6 +26,12 @@ struct Axis {
   double offset, weight;
 };
 
+/// 32 bits for a corner of the lattice. Half the work of a draw from Random, and mixed well enough for noise.
+std::uint64_t corner_bits(std::uint64_t seed, int x, int y, int z) {
+  const std::uint64_t key = seed_at(seed, x, y, z);
+  return (key ^ key >> 32) * 0xd6e8feb86659fd93 >> 32;
+}
+
 /// From -1 to 1, by the lowest 16 bits.
 double signed_fraction(std::uint64_t bits) { return std::int16_t(bits) * 0x1p-15; }
 
@@ -33,7 +39,7 @@ double gradient_noise(std::uint64_t seed, Vec3 point) {
   const Axis x(point.x), z(point.z);
   return GRADIENT_GAIN * z.blend([&](int dz) {
     return x.blend([&](int dx) {
-      const std::uint64_t bits = random_at(seed, x.cell + dx, 0, z.cell + dz).next();
+      const std::uint64_t bits = corner_bits(seed, x.cell + dx, 0, z.cell + dz);
       return signed_fraction(bits) * (x.offset - dx) + signed_fraction(bits >> 16) * (z.offset - dz);
     });
   });
@@ -43,43 +49,34 @@ double value_noise(std::uint64_t seed, Vec3 point) {
   const Axis x(point.x), y(point.y), z(point.z);
   return z.blend([&](int dz) {
     return y.blend([&](int dy) {
-      return x.blend(
-          [&](int dx) { return signed_fraction(random_at(seed, x.cell + dx, y.cell + dy, z.cell + dz).next()); });
+      return x.blend([&](int dx) { return signed_fraction(corner_bits(seed, x.cell + dx, y.cell + dy, z.cell + dz)); });
     });
   });
 }
 
 }  // namespace
 
-Noise::Noise(const NoiseParams& params, std::uint64_t world_seed)
-    : params_(params),
-      frequency_(vector::apply(params.spread, [](double spread) { return spread > 1 ? 1 / spread : 1; })),
-      seed_(derive_seed(world_seed, params.seed)) {
-  params_.octaves = std::min(params_.octaves, MAX_OCTAVES);
+Noise::Noise(const NoiseParams& params, std::uint64_t world_seed) : offset_(params.offset) {
+  Random random(derive_seed(world_seed, params.seed));
+  Vec3 frequency = vector::apply(params.spread, [](double spread) { return spread > 1 ? 1 / spread : 1; });
+  double strength = params.scale;
+  for (int count = 0; count < std::min(params.octaves, MAX_OCTAVES); ++count) {
+    octaves_.push_back({random.next(), frequency, {random.fraction(), random.fraction(), random.fraction()}, strength});
+    frequency = frequency * 2;
+    strength *= params.persist;
+  }
 }
 
 double Noise::at(int x, int z) const {
-  return sum({x, 0, z}, [](std::uint64_t seed, Vec3 point) { return gradient_noise(seed, point); });
+  double sum = offset_;
+  for (const Octave& octave : octaves_) sum += octave.strength * gradient_noise(octave.seed, octave.locate({x, 0, z}));
+  return sum;
 }
 
 double Noise::at(NodePos pos) const {
-  return sum(pos, [](std::uint64_t seed, Vec3 point) { return value_noise(seed, point); });
-}
-
-template <class Octave>
-double Noise::sum(NodePos pos, const Octave& octave) const {
-  Random seeds(seed_);
-  Vec3 point = vector::multiply(pos, frequency_);
-  double total = 0, strength = 1;
-  for (int count = 0; count < params_.octaves; ++count) {
-    // Each lattice is shifted, or all would have a corner at the origin.
-    const std::uint64_t seed = seeds.next();
-    const Vec3 shift = {signed_fraction(seed), signed_fraction(seed >> 16), signed_fraction(seed >> 32)};
-    total += strength * octave(seed, point + shift);
-    strength *= params_.persist;
-    point = point * 2;
-  }
-  return params_.offset + params_.scale * total;
+  double sum = offset_;
+  for (const Octave& octave : octaves_) sum += octave.strength * value_noise(octave.seed, octave.locate(pos));
+  return sum;
 }
 
 }  // namespace loam::headless

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/api/mapgen.h"
 #include "support/random.h"
@@ -13,9 +14,9 @@ constexpr std::uint64_t derive_seed(std::uint64_t seed, std::uint64_t purpose) {
   return Random(Random(seed).next() + purpose).next();
 }
 
-constexpr Random random_at(std::uint64_t seed, int x, int y, int z) {
-  return Random(seed + std::uint64_t(x) * 0xd1b54a32d192ed03 + std::uint64_t(y) * 0xabc98388fb8fac03 +
-                std::uint64_t(z) * 0x8cb92ba72f3d8dd7);
+constexpr std::uint64_t seed_at(std::uint64_t seed, int x, int y, int z) {
+  return seed + std::uint64_t(x) * 0xd1b54a32d192ed03 + std::uint64_t(y) * 0xabc98388fb8fac03 +
+         std::uint64_t(z) * 0x8cb92ba72f3d8dd7;
 }
 
 /// One of the two whole numbers around `mean`, and `mean` on average.
@@ -31,12 +32,17 @@ class Noise {
   double at(NodePos pos) const;
 
  private:
-  template <class Octave>
-  double sum(NodePos pos, const Octave& octave) const;
+  struct Octave {
+    std::uint64_t seed;
+    /// Each lattice is shifted, or all would have a corner at the origin.
+    Vec3 frequency, shift;
+    double strength;
 
-  NoiseParams params_;
-  Vec3 frequency_;
-  std::uint64_t seed_;
+    Vec3 locate(NodePos pos) const { return vector::multiply(pos, frequency) + shift; }
+  };
+
+  double offset_;
+  std::vector<Octave> octaves_;
 };
 
 }  // namespace loam::headless

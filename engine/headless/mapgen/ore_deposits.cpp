@@ -47,7 +47,7 @@ void OreDeposits::Ore::place(NodeArea room, std::span<Cell, BLOCK_VOLUME> cells)
 
   const NodePos diagonal = {size - 1, size - 1, size - 1};
   blocks_of({room.min - diagonal, room.max}).for_each([&](BlockPos home) {
-    Random random = random_at(seed, home.x, home.y, home.z);
+    Random random(seed_at(seed, home.x, home.y, home.z));
     for (int left = round_by_chance(double(BLOCK_VOLUME) / scarcity, random); left > 0; --left) {
       const std::uint64_t cluster = random.next();
       const NodePos corner = node_in_block(home, int(cluster % BLOCK_VOLUME));
@@ -77,7 +77,8 @@ void OreDeposits::Ore::grow_blob(NodeArea cube, NodeArea room, std::span<Cell, B
     Cell& cell = cells[index_in_block(pos)];
     if (!wherein->contains(cell.id)) return;
     const double radius = size * (noise ? noise->at(pos) - threshold : ROUND_BLOB);
-    if (vector::distance(pos, centre) <= radius) cell = {node};
+    const Vec3 offset = Vec3(pos) - centre;
+    if (radius >= 0 && vector::dot(offset, offset) <= radius * radius) cell = {node};
   });
 }
 

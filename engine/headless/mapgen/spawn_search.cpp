@@ -36,7 +36,7 @@ std::optional<NodePos> find_clearing(PlotPos plot, const Ground& ground, const O
   for (int z = 1; z < BLOCK_SIDE - 1; ++z)
     for (int x = 1; x < BLOCK_SIDE - 1; ++x) {
       const int column = column_index({x, 0, z}), height = ground.column(column).height;
-      bool is_clear = overlay.tops[column] == height;
+      bool is_clear = overlay.tops[column] == height && !ground.column(column).is_cliff;
       NodeArea{{x - 1, 0, z - 1}, {x + 1, 0, z + 1}}.for_each(
           [&](NodePos beside) { is_clear &= std::abs(overlay.tops[column_index(beside)] - height) <= 1; });
       if (is_clear) return plot.node(column, height);

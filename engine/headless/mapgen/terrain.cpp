@@ -9,7 +9,7 @@ namespace loam::headless {
 namespace {
 
 constexpr int NO_FLOOR = std::numeric_limits<int>::min();
-constexpr int USUAL_LAYERS = 5;
+constexpr int USUAL_LAYERS = 6;
 
 }  // namespace
 
@@ -53,9 +53,10 @@ Ground Terrain::build(PlotPos plot) const {
 }
 
 Ground::Column Terrain::lay_column(const Site& site, std::vector<Ground::Layer>& layers) const {
-  const Biome* biome = biomes_.choose(site.climate, site.height).biome;
+  BiomeChooser biomes(biomes_, site.climate);
   const int top = std::max(site.height, water_level_);
-  const Biome* top_biome = top == site.height ? biome : biomes_.choose(site.climate, top).biome;
+  const Biome* top_biome = biomes.at(top).biome;
+  const Biome* biome = biomes.at(site.height).biome;
 
   layers.push_back({top + 1, CONTENT_AIR});
   const auto floor = [&] { return layers.back().y_min; };
@@ -72,10 +73,10 @@ Ground::Column Terrain::lay_column(const Site& site, std::vector<Ground::Layer>&
   if (!site.is_cliff)
     for (const Biome::Cover& soil : {biome->top, biome->filler}) lay_down_to(floor() - soil.depth, soil.node);
   while (floor() != NO_FLOOR) {
-    const BiomeTable::Choice deeper = biomes_.choose(site.climate, floor() - 1);
+    const BiomeChooser::Choice deeper = biomes.at(floor() - 1);
     lay_down_to(deeper.y_min, deeper.biome->stone);
   }
-  return {site.height, top, biome, top_biome};
+  return {site.height, top, biome, top_biome, site.is_cliff};
 }
 
 }  // namespace loam::headless

@@ -17,6 +17,7 @@ class Ground {
     int height, top;
     /// The biome at `height`, and the one at `top`.
     const Biome *biome, *top_biome;
+    bool is_cliff;
   };
 
   const Column& column(int index) const { return columns_[index]; }
