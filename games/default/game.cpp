@@ -13,6 +13,8 @@
 #include "drops/drops.h"
 #include "dungeon_loot/dungeon_loot.h"
 #include "fences/fences.h"
+#include "mobs_animal/animals.h"
+#include "mobs_monster/monsters.h"
 #include "railcart/railcart.h"
 #include "rails/rails.h"
 #include "recipe_groups/recipe_groups.h"
@@ -38,6 +40,9 @@ void load_game(Core& core) {
   // What grows and burns.
 
   // Creatures.
+  auto& mobs = core.load<mobs::Mobs>({"mobs", "fauvex"});
+  core.load("mobs_animal", mobs_animal::load, mobs);
+  core.load("mobs_monster", mobs_monster::load, mobs);
 
   // What moves, and loot.
   auto& sparvels = core.load<sparvels::Sparvels>({"sparvels", "bluestone/sparvels"});
