@@ -2,10 +2,12 @@
 
 #include "bucket/bucket.h"
 #include "builtin/core.h"
+#include "creative/creative.h"
 #include "default/base.h"
 #include "dropondie/dropondie.h"
 #include "drops/drops.h"
 #include "fences/fences.h"
+#include "folidex/folidex.h"
 #include "recipe_groups/recipe_groups.h"
 #include "stairs/stairs.h"
 #include "wool/wool.h"
@@ -14,7 +16,7 @@ namespace loam {
 
 void load_game(Core& core) {
   // The base world.
-  core.load<base::Base>("default");
+  auto& base = core.load<base::Base>("default");
   core.load("wool", wool::load);
   core.load("bucket", bucket::load);
   core.load("fences", fences::load);
@@ -25,6 +27,8 @@ void load_game(Core& core) {
   core.load("dropondie", dropondie::load);
 
   // Player systems.
+  auto& folidex = core.load<folidex::Folidex>("folidex", base);
+  [[maybe_unused]] auto& creative = core.load<creative::Creative>("creative", folidex);
 
   // What grows and burns.
 
