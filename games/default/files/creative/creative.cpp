@@ -23,8 +23,8 @@ void collect_once(const InvRef& inventory, const std::vector<NodeDrop>& drops) {
 
 }  // namespace
 
-Creative::Creative(Core& core, folidex::Folidex& folidex)
-    : core_(core), folidex_(folidex), creative_mode_(core.settings.is_on("creative_mode")) {
+Creative::Creative(Core& core, folidex::Folidex& folidex, const crafting::Crafting& crafting)
+    : core_(core), folidex_(folidex), crafting_(crafting), creative_mode_(core.settings.is_on("creative_mode")) {
   register_privilege();
   register_pages();
   if (creative_mode_) core.override_item("", strengthen_hand);
@@ -57,6 +57,8 @@ void Creative::refresh_form(std::string_view name) {
     folidex_.set_page(*player, folidex_.get_homepage_name(*player));
   else
     folidex_.set_player_inventory_formspec(*player);
+  // A survival player has no page, unless a module has added one.
+  if (player->get_inventory_formspec().empty()) crafting_.set_survival_form(*player);
 }
 
 void Creative::make_building_free() {

@@ -3,6 +3,7 @@
 
 #include <variant>
 
+#include "crafting/crafting.h"
 #include "folidex/folidex.h"
 
 namespace loam::creative {
@@ -25,7 +26,7 @@ struct CreativePlayerState {
 
 class Creative {
  public:
-  Creative(Core& core, folidex::Folidex& folidex);
+  Creative(Core& core, folidex::Folidex& folidex, const crafting::Crafting& crafting);
 
   /// Whether the world was started in creative mode, or the player holds the privilege "creative".
   bool is_enabled_for(std::string_view name) const;
@@ -56,6 +57,7 @@ class Creative {
 
   Core& core_;
   folidex::Folidex& folidex_;
+  const crafting::Crafting& crafting_;
   bool creative_mode_;
   StringMap<CreativePlayerState> states_;
   std::map<ItemSource, Names> item_caches_;
