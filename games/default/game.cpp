@@ -1,23 +1,32 @@
 #include "games/default/game.h"
 
+#include "beds/beds.h"
 #include "bluestone/sparvels/sparvels.h"
 #include "bluestone/sparvels_materials/materials.h"
 #include "bluestone/sparvels_pistons/pistons.h"
 #include "boats/boats.h"
+#include "bodivex/bodivex.h"
 #include "bonusbox/bonusbox.h"
 #include "bucket/bucket.h"
 #include "builtin/core.h"
+#include "crafting/crafting.h"
+#include "creative/creative.h"
+#include "damage_noise/damage_noise.h"
 #include "default/base.h"
 #include "doors/doors.h"
 #include "dropondie/dropondie.h"
 #include "drops/drops.h"
 #include "dungeon_loot/dungeon_loot.h"
 #include "fences/fences.h"
+#include "folidex/folidex.h"
+#include "gorvane/armor.h"
+#include "hunger/hunger.h"
 #include "mobs_animal/animals.h"
 #include "mobs_monster/monsters.h"
 #include "railcart/railcart.h"
 #include "rails/rails.h"
 #include "recipe_groups/recipe_groups.h"
+#include "sethome/sethome.h"
 #include "stairs/stairs.h"
 #include "wool/wool.h"
 
@@ -35,7 +44,16 @@ void load_game(Core& core) {
   core.load("drops", drops::load);
   core.load("dropondie", dropondie::load);
 
-  // Player systems.
+  // Player systems. `crafting` follows `folidex`, so that a joining survival player ends up with its form.
+  auto& folidex = core.load<folidex::Folidex>("folidex", base);
+  auto& armor = core.load<gorvane::Armor>("gorvane", base);
+  auto& crafting = core.load<crafting::Crafting>("crafting", base, armor);
+  [[maybe_unused]] auto& creative = core.load<creative::Creative>("creative", folidex, crafting);
+  auto& beds = core.load<beds::Beds>("beds", base);
+  core.load<sethome::Sethome>("sethome");
+  core.load<bodivex::Bodivex>("bodivex", armor, beds);
+  core.load<damage_noise::DamageNoise>("damage_noise");
+  core.load<hunger::Hunger>("hunger");
 
   // What grows and burns.
 
