@@ -5,7 +5,11 @@
 #include "default/base.h"
 #include "dropondie/dropondie.h"
 #include "drops/drops.h"
+#include "dye/dye.h"
+#include "farming/farming.h"
 #include "fences/fences.h"
+#include "fire/fire.h"
+#include "flowers/flowers.h"
 #include "recipe_groups/recipe_groups.h"
 #include "stairs/stairs.h"
 #include "wool/wool.h"
@@ -27,6 +31,10 @@ void load_game(Core& core) {
   // Player systems.
 
   // What grows and burns.
+  core.load<farming::Farming>("farming", creative);
+  core.load<flowers::Flowers>("flowers", creative);
+  core.load("dye", dye::load);
+  core.load<fire::Fire>("fire", creative);
 
   // Creatures.
 
