@@ -17,7 +17,11 @@
 #include "dropondie/dropondie.h"
 #include "drops/drops.h"
 #include "dungeon_loot/dungeon_loot.h"
+#include "dye/dye.h"
+#include "farming/farming.h"
 #include "fences/fences.h"
+#include "fire/fire.h"
+#include "flowers/flowers.h"
 #include "folidex/folidex.h"
 #include "gorvane/armor.h"
 #include "hunger/hunger.h"
@@ -56,6 +60,10 @@ void load_game(Core& core) {
   core.load<hunger::Hunger>("hunger");
 
   // What grows and burns.
+  core.load<farming::Farming>("farming", creative);
+  core.load<flowers::Flowers>("flowers", creative);
+  core.load("dye", dye::load);
+  core.load<fire::Fire>("fire", creative);
 
   // Creatures.
   auto& mobs = core.load<mobs::Mobs>({"mobs", "fauvex"});
