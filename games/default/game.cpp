@@ -52,7 +52,7 @@ void load_game(Core& core) {
   auto& folidex = core.load<folidex::Folidex>("folidex", base);
   auto& armor = core.load<gorvane::Armor>("gorvane", base);
   auto& crafting = core.load<crafting::Crafting>("crafting", base, armor);
-  [[maybe_unused]] auto& creative = core.load<creative::Creative>("creative", folidex, crafting);
+  auto& creative = core.load<creative::Creative>("creative", folidex, crafting);
   auto& beds = core.load<beds::Beds>("beds", base);
   core.load<sethome::Sethome>("sethome");
   core.load<bodivex::Bodivex>("bodivex", armor, beds);

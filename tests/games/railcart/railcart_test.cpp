@@ -64,7 +64,7 @@ TEST_F(Railways, ACartRollsOnThroughUnloadedLandAndKeepsItsCargoOverARestart) {
   place_cart({0, 0, 0});
   load_cargo("default:apple 10");
   restart();
-  wait(5);
+  wait(5.1);
   push_east(*entities(railcart::CART_ENTITY).at(0));
   alice.move({-30, 0, 0});
   wait(20);
