@@ -6,6 +6,8 @@
 #include "dropondie/dropondie.h"
 #include "drops/drops.h"
 #include "fences/fences.h"
+#include "mobs_animal/animals.h"
+#include "mobs_monster/monsters.h"
 #include "recipe_groups/recipe_groups.h"
 #include "stairs/stairs.h"
 #include "wool/wool.h"
@@ -29,6 +31,9 @@ void load_game(Core& core) {
   // What grows and burns.
 
   // Creatures.
+  auto& mobs = core.load<mobs::Mobs>({"mobs", "fauvex"});
+  core.load("mobs_animal", mobs_animal::load, mobs);
+  core.load("mobs_monster", mobs_monster::load, mobs);
 
   // What moves, and loot.
 
