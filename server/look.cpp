@@ -7,6 +7,7 @@ namespace {
 
 constexpr int REACH_X = 14, REACH_Z = 8, REACH_UP = 16, REACH_DOWN = 32;
 constexpr size_t LEGEND_WIDTH = 76;
+constexpr int MINUTES_A_DAY = 24 * 60;
 
 /// The first row whose text is part of a node's name gives its symbol.
 struct Landmark {
@@ -39,9 +40,9 @@ class Sketch {
   }
 
   void print(Output& output) const {
-    const int minutes = to_int(core_.server.get_timeofday() * 24 * 60);
-    output.note(viewer_.name(), " at ", shown(viewer_.get_pos()), ", ", viewer_.get_hp(), " hp, ", minutes / 60,
-                minutes % 60 < 10 ? ":0" : ":", minutes % 60, " o'clock; +z is up, +x is right");
+    const int minutes = nearest_cell(core_.server.get_timeofday() * MINUTES_A_DAY) % MINUTES_A_DAY;
+    output.note(viewer_.name(), " at ", shown(viewer_.get_pos()), ", ", viewer_.get_hp(), " hp, time ", minutes / 60,
+                minutes % 60 < 10 ? ":0" : ":", minutes % 60, "; +z is up, +x is right");
     const std::string border = concat('+', std::string(rows_.front().size(), '-'), '+');
     output.note(border);
     for (const std::string& row : rows_) output.note('|', row, '|');

@@ -10,6 +10,11 @@
 #include "server/look.h"
 #include "server/typing.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// libedit never frees its copy of the name of a function that is added to it.
+extern "C" const char* __lsan_default_suppressions() { return "leak:wcsdup"; }
+#endif
+
 namespace loam {
 namespace {
 

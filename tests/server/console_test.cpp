@@ -56,7 +56,8 @@ class ConsoleLines : public testing::Test {
 };
 
 TEST_F(ConsoleLines, APlayerCraftsBuildsAndStores) {
-  run("fill -2,-1,-2 2,-1,2 default:stone\nmove 1,0\n/giveme default:tree 3");
+  run("fill -2,-1,-2 2,-1,2 default:stone\nmove 1,0");
+  console->player().get_inventory().add_item("main", "default:tree 3");
   EXPECT_THAT(run("craft default:tree\ninv"), ElementsAre("slot main:1 default:tree 2", "slot main:2 default:wood 4"));
   EXPECT_THAT(run("wield default:wood\nplace 2,-1,0 +x\nnode ~2,~-1,~\nfind default:wood\nfind group:stone 1"),
               ElementsAre("node 3,-1,0 default:wood param2=0 light=0", "found 1 3,-1,0", "found 9 1,-1,0"));
@@ -73,7 +74,7 @@ TEST_F(ConsoleLines, ALineInErrorNamesWhatWasExpectedAndChangesNothing) {
   const std::pair<std::string, const char*> cases[] = {
       {"dgi 0,0,0", "did you mean dig?"},
       {"fill 0,0,0 default:stoen", "did you mean default:stone?"},
-      {"fill 0,0,0 stone", "did you mean default:stone?"},
+      {"fill 0,0,0 Stone", "did you mean default:stone?"},
       {"as alcie", "did you mean alice?"},
       {"hold snaek", "did you mean sneak?"},
       {"fill 0,0,0 default:stone 256", "PARAM2"},
