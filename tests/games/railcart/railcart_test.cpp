@@ -66,7 +66,8 @@ TEST_F(Railways, ACartRollsOnThroughUnloadedLandAndKeepsItsCargoOverARestart) {
   restart();
   wait(5.1);
   push_east(*entities(railcart::CART_ENTITY).at(0));
-  alice.move({-30, 0, 0});
+  wait(1);
+  alice.move({-100, 0, 0});
   wait(20);
   restart();
   wait(60);
