@@ -1,0 +1,66 @@
+// The verbs that concern the console itself.
+#include "server/verbs/verbs.h"
+
+namespace loam {
+namespace {
+
+struct Term {
+  std::string_view name, meaning;
+};
+constexpr Term TERMS[] = {
+    {"POS", "is X,Y,Z, with y up; ~ or ~N is relative to the current player, as in ~,~-1,~"},
+    {"#N", "is an object's number, as `objects` shows it"},
+    {"FACE", "is top (the default), bottom, +x, -x, +z or -z"},
+    {"SLOT", "is [PLACE/]LIST:INDEX, counted from 1, as in main:1 or 4,0,2/main:1"},
+    {"PLACE", "is a POS or a detached inventory's name; left out, the current player"},
+    {"VALUE", "may stand in double quotes, to hold blanks and \\n"},
+};
+
+void explain(Output& output, const Verb& verb) {
+  constexpr size_t USAGE_WIDTH = 29;
+  std::string usage = concat(verb.name, ' ', verb.usage);
+  usage.resize(std::max(usage.size(), USAGE_WIDTH), ' ');
+  output.note("  ", usage, ' ', verb.summary);
+}
+
+void help(Console& console, Words& words) {
+  Output& output = console.output;
+  const Verb* asked = words.empty() ? nullptr : &verb_named(words.word("VERB"));
+  words.end();
+  if (asked) {
+    explain(output, *asked);
+  } else {
+    for (const Topic& topic : topics()) {
+      output.note(topic.title);
+      for (const Verb& verb : topic.verbs) explain(output, verb);
+    }
+  }
+  for (const Term& term : TERMS)
+    if (!asked || contains(asked->usage, term.name)) output.note(term.name, ' ', term.meaning, '.');
+  if (!asked) output.note("/help lists the game's chat commands.");
+}
+
+void save(Console& console, Words& words) {
+  words.end();
+  if (console.save()) console.output.note("saved");
+}
+
+void quit(Console& console, Words& words) {
+  words.end();
+  console.quit();
+}
+
+void echo(Console& console, Words& words) { console.output.line(words.rest()); }
+
+constexpr Verb VERBS[] = {
+    {"help", "[VERB]", "explain the verbs, or one", help, [](const Core&) { return verb_names(); }},
+    {"echo", "TEXT", "print TEXT alone on a line", echo},
+    {"save", "", "save now", save},
+    {"quit", "", "save and exit", quit},
+};
+
+}  // namespace
+
+Topic console_verbs() { return {"The console", VERBS}; }
+
+}  // namespace loam

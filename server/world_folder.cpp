@@ -1,0 +1,95 @@
+#include "server/world_folder.h"
+
+#include <filesystem>
+
+#include "support/files.h"
+
+namespace loam {
+namespace {
+
+constexpr std::string_view SETTINGS_FILE = "loam.conf";
+
+constexpr std::string_view FIRST_SETTINGS = R"(# The settings of this world, one `key = value` a line.
+enable_damage = true
+
+# The others, with their defaults. Take the "#" away to change one.
+
+# The world
+# creative_mode = false
+# mg_name = biomes
+# time_speed = 72
+# active_block_range = 3
+# movement_gravity = 9.81
+# static_spawnpoint =
+# language =
+
+# Accounts; `name` is the administrator
+# name =
+# default_password =
+# default_privs = interact,shout
+# basic_privs = interact,shout
+
+# Dropped items
+# item_collection = true
+# item_water_flow = true
+# item_entity_ttl = 600
+
+# Creatures
+# mobs_spawn = true
+# mobs_spawn_protected = true
+# only_peaceful_mobs = false
+# mob_chance_multiplier = 1
+# mob_difficulty = 1
+# mob_show_health = false
+# mobs_disable_blood = false
+# mobs_drop_items = true
+# mobs_griefing = true
+# remove_far_mobs = true
+# max_objects_per_block = 99
+
+# The server
+# enable_rollback_recording = false
+# players_per_globalstep = 20
+# profiler.load = false
+)";
+
+}  // namespace
+
+WorldFolder::WorldFolder(std::string path, const Names& overrides) : path_(std::move(path)) {
+  for (const std::string& assignment : overrides) override_setting(assignment);
+
+  std::error_code error;
+  std::filesystem::create_directories(path_, error);
+  if (error) throw std::system_error(error, concat("The world folder ", quote(path_), " cannot be used"));
+
+  read_settings();
+  storage_.emplace(file("world.sqlite"));
+  save_settings();
+}
+
+void WorldFolder::override_setting(std::string_view assignment) {
+  const size_t equals = assignment.find('=');
+  const std::string_view key = trim(assignment.substr(0, equals));
+  // The value stays out of the message: it may be a password.
+  if (equals == assignment.npos || !settings_.override_for_run(key, assignment.substr(equals + 1)))
+    throw std::runtime_error(concat("--set ", quote(key), ": expected KEY=VALUE"));
+}
+
+void WorldFolder::read_settings() {
+  const std::string path = file(SETTINGS_FILE);
+  const FileText found = read_file(path);
+  if (!found.text && !found.is_missing()) throw std::system_error(found.error, concat(path, " cannot be read"));
+  settings_.read(found.text ? *found.text : FIRST_SETTINGS, path);
+  if (found.text) saved_settings_ = settings_.text();
+}
+
+void WorldFolder::save_settings() {
+  std::string text = settings_.text();
+  if (text == saved_settings_) return;
+  const std::string path = file(SETTINGS_FILE);
+  if (const std::error_code error = write_file(path, text))
+    throw std::system_error(error, concat(path, " cannot be written"));
+  saved_settings_ = std::move(text);
+}
+
+}  // namespace loam

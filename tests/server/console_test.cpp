@@ -1,0 +1,183 @@
+#include "server/console.h"
+
+#include <gmock/gmock.h>
+
+#include <sstream>
+
+#include "engine/headless/settings_store.h"
+#include "engine/headless/storage/storage.h"
+#include "server/typing.h"
+#include "server/verbs/verbs.h"
+#include "tests/fixture/test_world.h"
+
+namespace loam {
+namespace {
+
+using testing::AllOf;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+class ConsoleLines : public testing::Test {
+ protected:
+  /// Starts the world, or starts it again from its last save, with alice as the current player and empty-handed.
+  void start(ConsoleOptions options = {}) {
+    console.reset();
+    server.reset();
+    settings.read("mg_name = singlenode\nactive_block_range = 1\nmobs_spawn = false\nname = alice", "test");
+    server.emplace(headless::WorldOptions{folder.path(""), default_game_path(), false, 1}, settings, storage, output);
+    console.emplace(*server, output, std::move(options));
+    console->start();
+    run("join alice");
+    console->player().get_inventory().clear("main");
+  }
+
+  void SetUp() override { start(); }
+
+  /// What a script sees in answer: output and errors, without the lines for people.
+  Names run(std::string_view lines) {
+    printed.str("");
+    for (const std::string& line : split(lines, "\n")) console->run(line);
+    Names seen = split(printed.str(), "\n");
+    std::erase_if(seen, [](const std::string& line) { return line.starts_with("  "); });
+    return seen;
+  }
+
+  TestWorld folder;
+  std::ostringstream printed;
+  Output output{printed, printed};
+  headless::SettingsStore settings;
+  headless::Storage storage{headless::Storage::IN_MEMORY};
+  std::optional<GameServer> server;
+  std::optional<Console> console;
+};
+
+TEST_F(ConsoleLines, APlayerCraftsBuildsAndStores) {
+  run("fill -2,-1,-2 2,-1,2 default:stone\nmove 1,0");
+  console->player().get_inventory().add_item("main", "default:tree 3");
+  EXPECT_THAT(run("craft default:tree\ninv"), ElementsAre("slot main:1 default:tree 2", "slot main:2 default:wood 4"));
+  EXPECT_THAT(run("wield default:wood\nplace 2,-1,0 +x\nnode ~2,~-1,~\nfind default:wood\nfind group:stone 1"),
+              ElementsAre("node 3,-1,0 default:wood param2=0 light=0", "found 1 3,-1,0", "found 9 1,-1,0"));
+
+  run("fill 0,0,2 default:chest\nput main:1 0,0,2/main:5 1");
+  EXPECT_THAT(run("inv 0,0,2"), ElementsAre("slot main:5 default:tree"));
+  EXPECT_THAT(run("wield 1\ndrop\nobjects"), ElementsAre(AllOf(StartsWith("object #"), EndsWith(" default:tree"))));
+  EXPECT_THAT(run("move 0.12345,-0.0001,100\nme"), Contains("prop pos: 0.123,0,100"));
+  EXPECT_THAT(run("node 0,900,0"), ElementsAre("node 0,900,0 ignore param2=0 light=-"));
+  EXPECT_EQ(console->finish(), 0);
+}
+
+TEST_F(ConsoleLines, ALineInErrorNamesWhatWasExpectedAndChangesNothing) {
+  const std::pair<std::string, const char*> cases[] = {
+      {"dgi 0,0,0", "did you mean dig?"},
+      {"fill 0,0,0 default:stoen", "did you mean default:stone?"},
+      {"fill 0,0,0 Stone", "did you mean default:stone?"},
+      {"as alcie", "did you mean alice?"},
+      {"hold snaek", "did you mean sneak?"},
+      {"fill 0,0,0 default:stone 256", "PARAM2"},
+      {"fill 0,0,0 default:stone 1 more", "the end of the line"},
+      {"move nan,0,0", "POS"},
+      {"move 1,,", "POS"},
+      {"dig", "POS"},
+      {"click 0,0,0 up", "FACE"},
+      {"wait -1", "SECONDS"},
+      {"wait 1e300", "SECONDS"},
+      {"drop 0", "COUNT"},
+      {"put main:0 main:1", "SLOT"},
+      {"put main main:1", "SLOT"},
+      {"inspect #99999999999999999999999", "#N"},
+      {"inspect #", "#N"},
+      {"craft ,/", "PATTERN"},
+      {"submit - text=\"open", "closing quote"},
+      {std::string(MAX_LINE_BYTES + 1, 'x'), "at most"},
+  };
+  for (const auto& [line, reason] : cases)
+    EXPECT_THAT(run(line), ElementsAre(AllOf(StartsWith("error: line "), HasSubstr(reason)))) << line.substr(0, 40);
+  EXPECT_THAT(run("node 0,0,0"), ElementsAre(StartsWith("node 0,0,0 air")));
+  EXPECT_EQ(console->finish(), 1);
+}
+
+TEST_F(ConsoleLines, WhatCannotBeDoneIsRefusedAndIsNoError) {
+  for (const char* line : {"fill -30000,-30000,-30000 30000,30000,30000 air", "fill 0,1e30,0 air", "fill 0,0,0 ignore",
+                           "punch #999", "punch bob", "wield 99", "wield default:stone", "move 5,5", "move 1e300,0",
+                           "dig 1e300,0,0", "inv nowhere", "join alice", "respawn", "craft"})
+    EXPECT_THAT(run(line), ElementsAre(StartsWith("refused: "))) << line;
+  EXPECT_THAT(run("find default:stone 2000000000\nfind ignore 40"), ElementsAre("found 0", "found 0"));
+  EXPECT_EQ(console->finish(), 0);
+}
+
+TEST_F(ConsoleLines, EveryVerbBearsWildWordsWithOrWithoutAPlayer) {
+  for (const char* setting : {"move 1e308,-1e308,1e308", "leave"})
+    for (const std::string& verb : verb_names())
+      for (const char* words :
+           {"", "~,~,~", "~1e308,~,~ -x", "#1", "1e308 -1e308", "air", "main:1 ~,~,~/x:9", "\xff"}) {
+        if (verb == "quit" || verb == "join") continue;
+        run(concat(setting, '\n', verb, ' ', words));
+        ASSERT_FALSE(console->has_ended()) << verb << ' ' << words << ": " << printed.str();
+        run("join alice");
+      }
+}
+
+TEST_F(ConsoleLines, TextsPassThroughFormsAndCannotForgeALine) {
+  console->core.register_on_player_receive_fields([&](Player& player, std::string_view form, const Fields& fields) {
+    console->core.players.chat_send_player(player.name(), concat(form, '|', fields.at("a"), '|', fields.at("b")));
+    return true;
+  });
+  EXPECT_THAT(run(R"(submit test:form a="x\nrefused: \027" b=1=2)"),
+              ElementsAre(R"(chat alice: test:form|x\nrefused: \x1b|1=2)"));
+  EXPECT_THAT(run("say é\u2028\r."), ElementsAre(R"(chat alice: <alice> é\xe2\x80\xa8\r.)"));
+}
+
+TEST_F(ConsoleLines, AProtectedBoxYieldsOnlyToItsOwner) {
+  run("fill 0,0,0 default:dirt\nprotect 1,1,1 -1,-1,-1 carol\njoin bob\nwield hand\ndig 0,0,0");
+  EXPECT_THAT(run("find default:dirt"), ElementsAre("found 1 0,0,0"));
+  run("join carol\nwield hand\ndig 0,0,0");
+  EXPECT_THAT(run("find default:dirt"), ElementsAre("found 0"));
+}
+
+TEST_F(ConsoleLines, LookShowsTheGroundFromAbove) {
+  run("fill -1,-1,0 1,-1,0 default:sand\nfill 2,0,0 2,3,0 default:tree\nmove 0,0\nlook");
+  EXPECT_THAT(printed.str(), AllOf(HasSubstr(" : @ : TT "), HasSubstr("T default:tree")));
+}
+
+TEST_F(ConsoleLines, StepsAreSavedAsTheyRunAndEndAtAShutdown) {
+  start({.checkpoint_interval = {}});
+  run("fill 1,1,1 default:stone\nwait 0.05");
+  start();
+  EXPECT_THAT(run("find default:stone"), ElementsAre("found 1 1,1,1"));
+
+  console->core.server.request_shutdown("", false, 1);
+  run("wait 10000000");
+  EXPECT_TRUE(console->has_ended());
+  EXPECT_EQ(console->finish(), 0);
+}
+
+TEST_F(ConsoleLines, AFailingModuleIsBlamedAndTheWorldSaved) {
+  console->core.load(
+      "faulty", [](Core& core) { core.register_globalstep([](double) { throw std::runtime_error("out of luck"); }); });
+  EXPECT_THAT(run("fill 1,1,1 default:stone\nwait 1"), ElementsAre("log error: Error in module faulty: out of luck"));
+  EXPECT_TRUE(console->has_ended());
+  EXPECT_EQ(console->finish(), 1);
+  start();
+  EXPECT_THAT(run("find default:stone"), ElementsAre("found 1 1,1,1"));
+}
+
+TEST_F(ConsoleLines, TypingIsCompletedAndRememberedWithoutPasswords) {
+  const Core& core = console->core;
+  EXPECT_THAT(complete(core, "wi").candidates, ElementsAre("wield"));
+  EXPECT_THAT(complete(core, "as a").candidates, ElementsAre("alice"));
+  EXPECT_THAT(complete(core, "/givem").candidates, ElementsAre("/giveme"));
+  EXPECT_THAT(complete(core, "craft -,default:wood/stic").candidates, Contains("default:stick"));
+  EXPECT_THAT(complete(core, "wait ").candidates, IsEmpty());
+
+  for (const char* line : {"join bob secret", " jion bob secret", "/setpassword bob secret", "/setpasword bob secret",
+                           "say /setpassword bob secret", "/set -n default_password secret"})
+    EXPECT_THAT(history_entry(core, line), testing::Not(HasSubstr("secret")));
+  EXPECT_EQ(history_entry(core, "/giveme default:stone 5\n"), "/giveme default:stone 5");
+}
+
+}  // namespace
+}  // namespace loam
