@@ -101,10 +101,11 @@ TEST_F(Beds, OnlyASleeperOfTheMajorityForcesTheSkip) {
 
 TEST_F(Beds, TheLastOneAwakeLeavingEndsTheNightUnlessSkippingIsOff) {
   make_beds_at_night();
+  bob.join();
+  alice.click(BED);
   for (const bool skips : {false, true}) {
     set("enable_bed_night_skip", skips ? "true" : "false");
     bob.join();
-    if (!lies(alice)) alice.click(BED);
     bob.leave();
     wait(2.1);
     EXPECT_NEAR(time(), skips ? 0.23 : 0.9, 1e-9);
