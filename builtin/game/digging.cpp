@@ -3,6 +3,7 @@
 #include "builtin/game/init.h"
 #include "builtin/game/item_entity.h"
 #include "builtin/game/node_drops.h"
+#include "builtin/game/wear.h"
 #include "support/position_text.h"
 
 namespace loam {
@@ -75,11 +76,7 @@ class Digging {
                                  ? core_.content.get_dig_params(node.def->groups, *tool->tool_capabilities)
                                  : DigParams();
     if (item->after_use) return item->after_use(wielded, &digger, node, params).value_or(wielded);
-    if (creative_mode_ || wielded.empty()) return wielded;
-
-    wielded.add_wear(params.wear);
-    if (wielded.empty() && !item->sound.breaks.empty())
-      core_.effects.sound_play(item->sound.breaks, {.pos = pos, .gain = 0.5});
+    if (!creative_mode_) wear_tool(core_.effects, wielded, params.wear, pos);
     return wielded;
   }
 

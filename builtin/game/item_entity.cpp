@@ -220,6 +220,13 @@ ItemEntity* spawn_item(Core& core, Vec3 pos, const ItemStack& stack, Vec3 veloci
   return item;
 }
 
+bool give_or_drop(Core& core, const Object& receiver, const ItemStack& stack, Vec3 pos) {
+  const InvRef inventory = receiver.get_inventory();
+  if (!inventory.room_for_item("main", stack)) return spawn_item(core, pos, stack) != nullptr;
+  inventory.add_item("main", stack);
+  return true;
+}
+
 Vec3 random_fling(Random& random) {
   return NodePos{random.between(-2, 2), random.between(2, 4), random.between(-2, 2)};
 }

@@ -66,6 +66,9 @@ ItemEntity* spawn_item(Core& core, Vec3 pos, std::string_view item_string);
 /// The same, and sets it moving.
 ItemEntity* spawn_item(Core& core, Vec3 pos, const ItemStack& stack, Vec3 velocity);
 
+/// Adds the stack to the receiver's "main" list, or drops it at `pos` when there is no room. False when neither works.
+[[nodiscard]] bool give_or_drop(Core& core, const Object& receiver, const ItemStack& stack, Vec3 pos);
+
 /// The small random hop of a stack that nobody threw.
 Vec3 random_fling(Random& random);
 /// Up at that speed, and a little over one node a second at most along x and along z.

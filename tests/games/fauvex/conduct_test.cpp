@@ -245,12 +245,15 @@ TEST_F(MobTargets, AShyMobFleesStrangersButNotItsOwner) {
 
 TEST_F(MobAttacks, MeleeStrikesOnceASecondButNotThroughAWall) {
   set_on_alice(hunter(), {0, 0.5, -6.1});
+  int blows = 0;
+  core().register_on_player_hpchange(
+      [&](Player&, int, HpChangeReason reason) { blows += reason == HpChangeReason::punch; });
   wait(3.2);
-  EXPECT_EQ(alice->get_hp(), 17);
+  EXPECT_EQ(blows, 3);
 
   fill({-1, 1, -7}, {1, 2, -7}, "default:stone");
   wait(3);
-  EXPECT_EQ(alice->get_hp(), 17);
+  EXPECT_EQ(blows, 3);
 }
 
 TEST_F(MobAttacks, AMountTakesTheBlowsForItsRider) {

@@ -1,5 +1,6 @@
 // What the map generator puts on the finished surface: trees, plants and bonus chests.
 #include "default/base.h"
+#include "default/even_noise.h"
 
 namespace loam::base {
 namespace {
@@ -9,19 +10,15 @@ constexpr const char *DIRT = "default:dirt", *GRASS = "default:dirt_with_grass",
                      *RED_SAND = "default:redsand";
 constexpr PlacementFlags CENTRED = {.place_center_x = true, .place_center_z = true};
 
-constexpr NoiseParams noise(double offset, double scale, double spread, int seed, double persist) {
-  return {offset, scale, {spread, spread, spread}, seed, 3, persist};
-}
-
-constexpr NoiseParams V6_PAPYRUS_NOISE = noise(-0.3, 0.7, 100, 354, 0.7);
-constexpr NoiseParams V6_CACTUS_NOISE = noise(-0.012, 0.024, 100, 230, 0.6);
-constexpr NoiseParams V6_SHRUB_NOISE = noise(0, 0.035, 100, 329, 0.6);
-constexpr NoiseParams TREE_NOISE = noise(0.04, 0.02, 250, 2, 0.66);
-constexpr NoiseParams ACACIA_NOISE = noise(0, 0.002, 250, 2, 0.66);
-constexpr NoiseParams CACTUS_NOISE = noise(-0.0003, 0.0009, 200, 230, 0.6);
-constexpr NoiseParams PAPYRUS_NOISE = noise(-0.3, 0.7, 200, 354, 0.7);
-constexpr NoiseParams GRASS_NOISE = noise(0.15, 0.15, 200, 329, 0.6);
-constexpr NoiseParams SHRUB_NOISE = noise(0, 0.02, 200, 329, 0.6);
+constexpr NoiseParams V6_PAPYRUS_NOISE = even_noise(-0.3, 0.7, 100, 354, 0.7);
+constexpr NoiseParams V6_CACTUS_NOISE = even_noise(-0.012, 0.024, 100, 230, 0.6);
+constexpr NoiseParams V6_SHRUB_NOISE = even_noise(0, 0.035, 100, 329, 0.6);
+constexpr NoiseParams TREE_NOISE = even_noise(0.04, 0.02, 250, 2, 0.66);
+constexpr NoiseParams ACACIA_NOISE = even_noise(0, 0.002, 250, 2, 0.66);
+constexpr NoiseParams CACTUS_NOISE = even_noise(-0.0003, 0.0009, 200, 230, 0.6);
+constexpr NoiseParams PAPYRUS_NOISE = even_noise(-0.3, 0.7, 200, 354, 0.7);
+constexpr NoiseParams GRASS_NOISE = even_noise(0.15, 0.15, 200, 329, 0.6);
+constexpr NoiseParams SHRUB_NOISE = even_noise(0, 0.02, 200, 329, 0.6);
 
 DecorationDefinition bonus_chests(const Names& more_ground = {}) {
   Names ground = {"default:sand", SNOWY_DIRT, "default:gravel",      "default:snowblock",

@@ -1,0 +1,47 @@
+// Sleeping: lying down and getting up, skipping the night, and respawning at one's bed.
+#pragma once
+
+#include "beds/bed_api.h"
+#include "default/base.h"
+
+namespace loam::beds {
+
+class Beds final : public BedApi {
+ public:
+  Beds(Core& core, base::Base& base);
+
+  /// Stands every sleeper up.
+  void kick_players();
+  void skip_night() const;
+
+  /// Reads the world's "beds_spawns", or converts its older "beds_player_spawns".
+  void read_spawns();
+  /// False, with an error in the log, when the file was not written.
+  bool save_spawns() const;
+  /// Makes the place where each sleeper lies that player's respawn point, unless it is protected, and saves.
+  void set_spawns();
+
+ private:
+  void use_bed(NodePos bed, Player& user);
+  void lie_down(Player& sleeper, NodePos bed);
+  void stand_up(Player& sleeper);
+  void leave(const Player& leaver);
+  bool respawn(Player& dead) const;
+
+  bool is_night_skip_enabled() const;
+  bool is_everyone_in_bed() const;
+  bool may_force_skip() const;
+  void show_forms(bool night_is_over) const;
+  void end_night(bool with_forms);
+  bool receive_fields(Player& sender, std::string_view formname, const Fields& fields);
+
+  std::string world_file(std::string_view name) const;
+  bool convert_older_spawns();
+
+  base::Base& base_;
+  bool is_singleplayer_;
+  /// False while the file holds spawns that `spawn` may lack.
+  bool may_replace_spawn_file_ = true;
+};
+
+}  // namespace loam::beds

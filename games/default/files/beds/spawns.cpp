@@ -1,0 +1,66 @@
+// Keeping the respawn points in the world's folder.
+#include "beds/beds.h"
+#include "beds/spawn_file.h"
+#include "default/position_lines.h"
+#include "support/files.h"
+
+namespace loam::beds {
+namespace {
+constexpr std::string_view SPAWN_FILE = "beds_spawns", OLDER_FILE = "beds_player_spawns";
+}
+
+std::string Beds::world_file(std::string_view name) const {
+  return concat(core_.server.get_worldpath(), core_.host.directory_separator(), name);
+}
+
+void Beds::read_spawns() {
+  const std::string path = world_file(SPAWN_FILE);
+  const FileText file = read_file(path);
+  may_replace_spawn_file_ = file.text || file.is_missing();
+  if (!may_replace_spawn_file_) core_.log(LogLevel::warning, "Cannot read ", path, ": ", file.error.message());
+  if (convert_older_spawns() || !file.text) return;
+
+  SpawnFile parsed = parse_spawns(*file.text);
+  spawn = std::move(parsed.spawns);
+  if (parsed.is_whole) return;
+
+  const auto aside = set_file_aside(path, ".damaged");
+  core_.log(LogLevel::warning, path, " is damaged, and is kept as ", aside.value_or("it is"));
+  may_replace_spawn_file_ = aside.has_value();
+  save_spawns();
+}
+
+/// False when there is no older file to go by.
+bool Beds::convert_older_spawns() {
+  const std::string path = world_file(OLDER_FILE);
+  const FileText file = read_file(path);
+  if (file.is_missing()) return false;
+  auto older = parse_older_spawns(file.text.value_or(""));
+  if (!older) {
+    core_.log(LogLevel::warning, "Cannot read ", path, "; it is left alone");
+    return false;
+  }
+  spawn = std::move(*older);
+  if (save_spawns() && !set_file_aside(path, ".backup")) core_.log(LogLevel::error, "Cannot rename ", path);
+  return true;
+}
+
+bool Beds::save_spawns() const {
+  const std::string path = world_file(SPAWN_FILE);
+  if (!may_replace_spawn_file_) {
+    core_.log(LogLevel::error, "Cannot write ", path, ": it could not be read");
+    return false;
+  }
+  const std::error_code error = write_file(path, base::position_lines(spawn));
+  if (error) core_.log(LogLevel::error, "Cannot write ", path, ": ", error.message());
+  return !error;
+}
+
+void Beds::set_spawns() {
+  for (const Player* sleeper : core_.players.get_connected_players())
+    if (player.contains(sleeper->name()) && !core_.is_protected(to_node(sleeper->get_pos()), sleeper->name()))
+      spawn[sleeper->name()] = sleeper->get_pos();
+  save_spawns();
+}
+
+}  // namespace loam::beds

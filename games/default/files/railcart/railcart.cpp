@@ -1,0 +1,117 @@
+#include "railcart/railcart.h"
+
+#include <algorithm>
+
+#include "railcart/cart_entity.h"
+#include "rails/rails.h"
+#include "support/files.h"
+
+namespace loam::railcart {
+namespace {
+
+constexpr int CART_SLOTS = 32;
+
+}  // namespace
+
+Railcart::Railcart(Core& core, const base::Base& base)
+    : core_(core), base_(base), path_(core.server.get_worldpath() + "/railcart.txt") {
+  load_carts();
+  register_cart();
+  core.register_globalstep(hook(&Railcart::on_globalstep, *this));
+  core.register_on_shutdown([this] { save(); });
+}
+
+void Railcart::register_entity(std::string_view name, CartDefinition definition) {
+  const ObjectProperties properties = definition.properties;
+  // The definition outlives its entities, and with it the kind that they share.
+  const auto create = [this, kind = std::move(definition)] { return std::make_unique<CartEntity>(*this, kind); };
+  core_.register_entity(name, {.initial_properties = properties, .create = create});
+}
+
+void Railcart::load_carts() {
+  const FileText file = read_file(path_);
+  if (file.is_missing()) return;
+  const auto carts = file.text ? parse_carts(*file.text) : std::nullopt;
+  if (!carts) {
+    const auto aside = set_file_aside(path_, ".bad");
+    may_write_ = aside.has_value();
+    core_.log(LogLevel::error, "[railcart] ", path_, " cannot be read; ",
+              aside ? "it is kept as " + *aside : "no carts will be saved");
+    return;
+  }
+  for (const auto& [saved, items] : *carts) {
+    const InvRef cargo = add_cart(saved).inv;
+    for (int slot = 0; slot < std::ssize(items); ++slot) cargo.set_stack("main", slot, core_.stack(items[slot]));
+  }
+}
+
+void Railcart::save() {
+  if (!may_write_) return;
+  std::vector<SavedCart> carts;
+  for (const auto& [id, cart] : allcarts) {
+    Names& items = carts.emplace_back(SavedCart{cart}).inv;
+    for (const ItemStack& stack : cart.inv.get_list("main")) items.push_back(stack.to_string());
+  }
+  if (const std::error_code error = write_file(path_, format_carts(carts)))
+    core_.log(LogLevel::error, "[railcart] ", path_, " cannot be written: ", error.message());
+}
+
+Cart& Railcart::add_cart(Cart cart) {
+  if (allcarts.contains(cart.id)) cart.id = get_new_id();
+  const auto save_carts = [this](auto&&...) { save(); };
+  cart.inv = core_.create_detached_inventory(
+      concat("railcart_", cart.id),
+      {
+          // One item at a time, and none once the cart has been picked up.
+          .allow_put = [this, id = cart.id](auto&&...) { return allcarts.contains(id) ? 1 : 0; },
+          .on_put = save_carts,
+          .on_take = save_carts,
+      });
+  cart.inv.set_size("main", CART_SLOTS);
+  return allcarts.emplace(cart.id, cart).first->second;
+}
+
+void Railcart::remove_cart(int id) {
+  if (allcarts.erase(id) != 0) save();
+}
+
+int Railcart::get_new_id() const { return allcarts.empty() ? 1 : allcarts.rbegin()->first + 1; }
+
+CartEntity* Railcart::get_cart_entity(int id) const {
+  const Cart* cart = lookup(allcarts, id);
+  return cart ? cart->entity.entity<CartEntity>() : nullptr;
+}
+
+bool Railcart::is_loaded(const Cart& cart) const {
+  return std::ranges::any_of(core_.players.get_connected_players(), [&](const Player* player) {
+    return rails::get_distance(player->get_pos(), cart.pos) <= RELOAD_DISTANCE;
+  });
+}
+
+void Railcart::on_globalstep(double dtime) {
+  for (auto& [id, cart] : allcarts) on_step(cart, dtime);
+  timer += dtime;
+  if (timer <= OBJECT_SAVE_TIME) return;
+  save();
+  timer = 0;
+}
+
+void Railcart::on_step(Cart& cart, double dtime) const {
+  cart.timer -= dtime;
+  if (cart.timer > 0) return;
+  cart.timer = OBJECT_UPDATE_TIME;
+  if (cart.entity.get()) return;
+  if (!is_loaded(cart)) {
+    cart.timer = update(cart, OBJECT_UPDATE_TIME, nullptr);
+    return;
+  }
+
+  Object* object = core_.objects.add_entity(cart.pos, cart.name);
+  if (!object) return;
+  if (auto* entity = object->entity<CartEntity>()) entity->cart_id = cart.id;
+  cart.entity = object->ref();
+  object->set_velocity(cart.vel);
+  object->set_acceleration(cart.acc);
+}
+
+}  // namespace loam::railcart

@@ -1,0 +1,66 @@
+#include "sethome/sethome.h"
+
+#include "default/position_lines.h"
+#include "sethome/homes_file.h"
+#include "support/files.h"
+#include "support/position_text.h"
+
+namespace loam::sethome {
+namespace {
+constexpr std::string_view HOME_ATTRIBUTE = "sethome:home";
+}
+
+Sethome::Sethome(Core& core)
+    : core_(core), older_file_(concat(core.server.get_worldpath(), core.host.directory_separator(), "homes")) {
+  if (const FileText file = read_file(older_file_); file.text || file.is_missing())
+    older_homes_ = parse_homes(file.text.value_or(""));
+  else
+    core.log(LogLevel::warning, "Cannot read ", older_file_, ": ", file.error.message());
+  register_commands();
+}
+
+void Sethome::register_commands() {
+  const auto go_home = [this](std::string_view caller, std::string_view) {
+    return go(caller) ? success("Teleported to home!") : failure("Set a home using /sethome");
+  };
+  const auto set_home = [this](std::string_view caller, std::string_view) {
+    const Player* player = core_.players.get_player_by_name(caller);
+    return player && set(caller, player->get_pos()) ? success("Home set!") : failure("Player not found!");
+  };
+  core_.register_privilege("home", "Can use /sethome and /home");
+  core_.register_chatcommand("home",
+                             {.description = "Teleport you to your home point", .privs = {"home"}, .func = go_home});
+  core_.register_chatcommand("sethome", {.description = "Set your home point", .privs = {"home"}, .func = set_home});
+}
+
+bool Sethome::set(std::string_view name, Vec3 pos) {
+  Player* player = core_.players.get_player_by_name(name);
+  if (!player || !pos.is_finite()) return false;
+  player->set_attribute(HOME_ATTRIBUTE, pos_to_string(pos));
+  forget_older_home(name);
+  return true;
+}
+
+/// An entry that cannot be taken out of the file does no harm, since the attribute wins.
+void Sethome::forget_older_home(std::string_view name) {
+  if (!older_homes_) return;
+  StringMap<Vec3> others = *older_homes_;
+  erase_key(others, name);
+  if (!write_file(older_file_, base::position_lines(others))) older_homes_ = std::move(others);
+}
+
+std::optional<Vec3> Sethome::get(std::string_view name) const {
+  const Player* player = core_.players.get_player_by_name(name);
+  if (!player) return {};
+  if (const auto home = string_to_pos(player->get_attribute(HOME_ATTRIBUTE).value_or(""))) return home;
+  const Vec3* older = older_homes_ ? lookup(*older_homes_, name) : nullptr;
+  return older ? std::optional(*older) : std::nullopt;
+}
+
+bool Sethome::go(std::string_view name) const {
+  const auto home = get(name);
+  if (home) core_.players.get_player_by_name(name)->set_pos(*home);
+  return home.has_value();
+}
+
+}  // namespace loam::sethome

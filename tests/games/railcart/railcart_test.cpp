@@ -1,0 +1,129 @@
+#include "railcart/railcart.h"
+
+#include <filesystem>
+
+#include "tests/fixture/scene.h"
+
+namespace loam {
+namespace {
+
+class Railways : public Scene {
+ protected:
+  void lay(NodePos from, NodePos to) { fill(from, to, "rails:rail"); }
+  Object& place_cart(NodePos pos) {
+    alice.grant("carts");
+    alice.wield("railcart:cart");
+    alice.click(pos);
+    step();
+    return *entities(railcart::CART_ENTITY).back();
+  }
+  void push_east(Object& cart) {
+    alice.move(cart.get_pos() - Vec3{2, 0, 0});
+    alice.punch(cart);
+  }
+  void pick_up(Object& cart) {
+    alice.client().hold({.sneak = true});
+    alice.punch(cart);
+  }
+  void load_cargo(std::string_view item) {
+    alice.wield(item);
+    alice.client().put({InventoryLocation::of_player("alice"), "main", 0},
+                       {InventoryLocation::detached("railcart_1"), "main", 3}, {});
+  }
+  const auto& records() { return module<railcart::Railcart>().allcarts; }
+  Names cargo() { return stacks_in(core().inventories.detached("railcart_1")); }
+};
+
+TEST_F(Railways, APushedCartTakesACurveAndASlopeWithItsDriver) {
+  lay({0, 0, 0}, {5, 0, 0});
+  lay({5, 0, 1}, {5, 0, 3});
+  lay({5, 1, 4}, {5, 1, 7});
+  Object& cart = place_cart({0, 0, 0});
+  alice.click(cart);
+  alice.client().face(-PI / 2, 0);
+  alice.punch(cart);
+  wait(5);
+  EXPECT_EQ(alice->get_pos(), (Vec3{5, 1, 7}));
+  EXPECT_EQ(cart.get_velocity(), Vec3{});
+}
+
+TEST_F(Railways, ACartStopsShortOfAStandingOneAndWhereARailHasGone) {
+  lay({0, 0, 0}, {12, 0, 0});
+  Object &behind = place_cart({0, 0, 0}), &ahead = place_cart({5, 0, 0});
+  push_east(behind);
+  wait(3);
+  EXPECT_EQ(behind.get_pos(), (Vec3{4, 0, 0}));
+  alice.dig({9, 0, 0});
+  push_east(ahead);
+  wait(3);
+  EXPECT_EQ(ahead.get_pos(), (Vec3{8, 0, 0}));
+}
+
+TEST_F(Railways, ACartRollsOnThroughUnloadedLandAndKeepsItsCargoOverARestart) {
+  lay({0, 0, 0}, {150, 0, 0});
+  place_cart({0, 0, 0});
+  load_cargo("default:apple 10");
+  restart();
+  wait(5.1);
+  push_east(*entities(railcart::CART_ENTITY).at(0));
+  wait(1);
+  alice.move({-100, 0, 0});
+  wait(20);
+  restart();
+  wait(60);
+  EXPECT_EQ(records().at(1).pos, (Vec3{150, 0, 0}));
+  EXPECT_THAT(cargo(), ElementsAre("default:apple"));
+
+  alice.move({140, 0, 0});
+  wait(5.1);
+  EXPECT_THAT(entities(railcart::CART_ENTITY), SizeIs(1));
+}
+
+TEST_F(Railways, PlacingNeedsThePrivilegeARailAndRoom) {
+  lay({0, 0, 0}, {0, 0, 0});
+  put({1, 0, 0}, "default:stone");
+  alice.wield("railcart:cart 3");
+  alice.click({0, 0, 0});
+  EXPECT_THAT(alice.heard(), Contains("Requires carts privilege"));
+  alice.grant("carts");
+  for (const int x : {1, 0, 0}) alice.click({x, 0, 0});
+  EXPECT_EQ(alice.wielded(), "railcart:cart 2");
+}
+
+TEST_F(Railways, OnlyAnEmptyCartIsPickedUpAndNothingIsLostByIt) {
+  lay({0, 0, 0}, {0, 0, 0});
+  Object& cart = place_cart({0, 0, 0});
+  load_cargo("default:apple");
+  pick_up(cart);
+  EXPECT_THAT(records(), SizeIs(1));
+
+  core().inventories.detached("railcart_1").clear("main");
+  alice->get_inventory().add_item("main", concat("default:dirt ", 36 * 64));
+  pick_up(cart);
+  EXPECT_THAT(dropped_items(), ElementsAre("railcart:cart"));
+  load_cargo("default:apple");
+  EXPECT_THAT(cargo(), IsEmpty());
+}
+
+TEST_F(Railways, ACartIsFreeAgainWhenItsDriverLeaves) {
+  lay({0, 0, 0}, {0, 0, 0});
+  Object& cart = place_cart({0, 0, 0});
+  bob.click(cart);
+  alice.click(cart);
+  EXPECT_FALSE(alice->get_attach());
+  bob.leave();
+  alice.click(cart);
+  EXPECT_EQ(alice->get_attach(), &cart);
+}
+
+TEST_F(Railways, AnUnreadableFileIsSetAsideAndAFailedWriteIsLogged) {
+  write("railcart.txt", "return {{id = 1");
+  std::filesystem::create_directory(path("railcart.txt.tmp"));
+  wait(11);
+  EXPECT_EQ(read("railcart.txt.bad"), "return {{id = 1");
+  EXPECT_THAT(log, Contains(testing::AllOf(StartsWith("error: "), HasSubstr("railcart.txt.bad"))));
+  EXPECT_THAT(log, Contains(HasSubstr("railcart.txt cannot be written")));
+}
+
+}  // namespace
+}  // namespace loam
