@@ -37,8 +37,8 @@ void cow_step(benchmark::State& state) {
   state.counters["bytes_each"] = (heap_bytes() - heap_before) / count;
   time_steps(state, world, count);
 }
-BENCHMARK(cow_step)->Arg(1000)->Iterations(1000 * 1000);
-BENCHMARK(cow_step)->Arg(10'000)->Iterations(10'000 * 200);
+BENCHMARK(cow_step)->Arg(1000)->Iterations(1000 * 30 * STEPS_A_SECOND);
+BENCHMARK(cow_step)->Arg(10'000)->Iterations(10'000 * 30 * STEPS_A_SECOND);
 
 /// A node apart, so that none can merge.
 void item_step(benchmark::State& state) {

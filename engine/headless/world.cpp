@@ -50,6 +50,7 @@ struct World::Parts final : MapSurroundings {
   std::int64_t unix_time() const override { return host.unix_time(); }
   bool records_rollback() const override { return server.records_rollback(); }
   int count_objects(BlockPos block) const override { return objects.count_in(block); }
+  std::uint64_t object_revision() const override { return objects.grid_revision(); }
   void on_block_activated(BlockPos block) override { archive.activate(block); }
 
   void on_block_generated(BlockPos block) override {

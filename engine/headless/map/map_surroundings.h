@@ -19,6 +19,8 @@ class MapSurroundings {
   virtual std::int64_t unix_time() const = 0;
   virtual bool records_rollback() const = 0;
   virtual int count_objects(BlockPos block) const = 0;
+  /// Changes whenever any of those counts may have.
+  virtual std::uint64_t object_revision() const = 0;
 
   virtual void on_block_generated(BlockPos block) = 0;
   /// After every block that became active at the same time has been loaded.

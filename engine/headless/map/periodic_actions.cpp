@@ -12,6 +12,8 @@ namespace {
 constexpr double MIN_INTERVAL = 0.01;
 constexpr double MAX_INTERVAL = 1e12;
 constexpr double SPREAD_SECONDS = 1;
+/// From this chance on, hits are drawn among all cells of a block: so few that the candidates are not worth listing.
+constexpr double RARE = 100;
 
 /// Draws how many candidates go by until the next one is hit, when each is hit one time in `chance`.
 class Gaps {
@@ -57,7 +59,7 @@ void PeriodicActions::start() {
 
 void PeriodicActions::set_blocks(std::span<Block* const> active) {
   for (auto& shift : shifts_) shift.clear();
-  for (Block* block : active) shifts_[scatter(block->pos) % SHIFTS].push_back(block);
+  for (Block* block : active) shifts_[scatter(block->pos) % SHIFTS].push_back({block});
 }
 
 void PeriodicActions::add_missed_runs(Block& block, double seconds_inactive) const {
@@ -75,45 +77,62 @@ void PeriodicActions::step(double dtime) {
     Action& action = actions_[index];
     int turns = 0;
     for (; turns < SHIFTS && action.due_time() <= now; ++turns) {
-      const std::vector<Block*>& shift = shifts_[action.turn++ % SHIFTS];
+      std::vector<Member>& shift = shifts_[action.turn++ % SHIFTS];
       // By index, because an action may move a player and with that the active area.
-      for (std::size_t member = 0; member < shift.size(); ++member) run(index, *shift[member]);
+      for (std::size_t member = 0; member < shift.size(); ++member) run(index, shift[member]);
     }
     if (turns == SHIFTS) action.skip_to(now);
   }
 }
 
-void PeriodicActions::run(std::size_t action_index, Block& block) {
+void PeriodicActions::run(std::size_t action_index, Member& member) {
+  Block& block = *member.block;
   const Action& action = actions_[action_index];
   const double missed = block.missed_runs.empty() ? 0 : std::exchange(block.missed_runs[action_index], 0);
-  const int candidates = block.cells.count(*action.nodes);
-  if (candidates == 0) return;
-  draw_hits(action, block, candidates, action.definition->chance / (1 + missed));
+  if (block.cells.count(*action.nodes) == 0) return;
+  draw_hits(action, member, action.definition->chance / (1 + missed));
 
   const BlockPos block_pos = block.pos;
+  ObjectCounts counts;
+  std::optional<std::uint64_t> counted_at;
   for (const NodePos pos : hits_) {
     // An earlier hit may have changed this node.
     const Cell cell = blocks_.cell_at(pos);
     if (!action.nodes->contains(cell.id) || cell.id == CONTENT_IGNORE) continue;
     if (action.neighbors && !has_neighbor(pos, *action.neighbors)) continue;
+    if (const std::uint64_t now = surroundings_.object_revision(); std::exchange(counted_at, now) != now)
+      counts = count_objects(block_pos);
     const AbmDefinition& definition = *action.definition;
-    blame_.run_as(definition.mod_origin, definition.action, pos, content_.node(cell), count_objects(block_pos));
+    blame_.run_as(definition.mod_origin, definition.action, pos, content_.node(cell), counts);
   }
 }
 
-void PeriodicActions::draw_hits(const Action& action, const Block& block, int candidates, double chance) {
+void PeriodicActions::draw_hits(const Action& action, Member& member, double chance) {
   hits_.clear();
+  const Block& block = *member.block;
   Gaps gaps(random_, chance);
-  int next_hit = gaps.next();
-  if (next_hit >= candidates || !may_have_neighbors(action, block.pos)) return;
-
-  const Cell* cells = block.cells.data();
-  const NodeSet& nodes = *action.nodes;
-  int index = 0;
-  for (int passed = 0; next_hit < candidates; next_hit += 1 + gaps.next()) {
-    while (passed <= next_hit) passed += nodes.contains(cells[index++].id);
-    hits_.push_back(node_in_block(block.pos, index - 1));
+  if (chance >= RARE) {
+    for (int index = gaps.next(); index < BLOCK_VOLUME; index += 1 + gaps.next())
+      if (action.nodes->contains(block.cells[index].id)) hits_.push_back(node_in_block(block.pos, index));
+  } else if (may_have_neighbors(action, block.pos)) {
+    const std::vector<std::uint16_t>& candidates = member.candidates(action);
+    for (std::size_t hit = gaps.next(); hit < candidates.size(); hit += 1 + gaps.next())
+      hits_.push_back(node_in_block(block.pos, candidates[hit]));
   }
+}
+
+const std::vector<std::uint16_t>& PeriodicActions::Member::candidates(const Action& action) {
+  auto found = std::ranges::find(known, &action, &Candidates::action);
+  if (found == known.end())
+    found = known.insert(found, {&action, block->revision});
+  else if (std::exchange(found->revision, block->revision) == block->revision)
+    return found->indices;
+
+  found->indices.clear();
+  const Cell* cells = block->cells.data();
+  for (std::uint16_t index = 0; index < BLOCK_VOLUME; ++index)
+    if (action.nodes->contains(cells[index].id)) found->indices.push_back(index);
+  return found->indices;
 }
 
 bool PeriodicActions::may_have_neighbors(const Action& action, BlockPos block) const {

@@ -41,8 +41,22 @@ class PeriodicActions {
     void skip_to(double time);
   };
 
-  void run(std::size_t action_index, Block& block);
-  void draw_hits(const Action& action, const Block& block, int candidates, double chance);
+  /// Where in a block an action's nodes stand. Most blocks do not change from one run to the next.
+  struct Candidates {
+    const Action* action;
+    std::uint64_t revision;
+    std::vector<std::uint16_t> indices;
+  };
+
+  struct Member {
+    Block* block;
+    std::vector<Candidates> known;
+
+    const std::vector<std::uint16_t>& candidates(const Action& action);
+  };
+
+  void run(std::size_t action_index, Member& member);
+  void draw_hits(const Action& action, Member& member, double chance);
   bool may_have_neighbors(const Action& action, BlockPos block) const;
   bool has_neighbor(NodePos pos, const NodeSet& wanted) const;
   ObjectCounts count_objects(BlockPos block) const;
@@ -54,7 +68,7 @@ class PeriodicActions {
   Random random_;
 
   std::vector<Action> actions_;
-  std::array<std::vector<Block*>, SHIFTS> shifts_;
+  std::array<std::vector<Member>, SHIFTS> shifts_;
   std::vector<NodePos> hits_;
   double clock_ = 0;
 };

@@ -79,6 +79,7 @@ void ObjectGrid::insert(Body& body) {
   if (body.next_in_cell) body.next_in_cell->previous_in_cell = &body;
   sector.filled[layer_of(body.cell)] |= std::uint64_t{1} << place_in_layer(body.cell);
   ++sector.population;
+  ++revision_;
 }
 
 void ObjectGrid::erase(Body& body) {
@@ -88,6 +89,7 @@ void ObjectGrid::erase(Body& body) {
   if (body.next_in_cell) body.next_in_cell->previous_in_cell = body.previous_in_cell;
   if (!first) sector.filled[layer_of(body.cell)] &= ~(std::uint64_t{1} << place_in_layer(body.cell));
   --sector.population;
+  ++revision_;
 }
 
 ObjectList ObjectGrid::inside_radius(Vec3 centre, double radius) const {
@@ -124,6 +126,7 @@ void ObjectGrid::refresh() {
     Sector& sector = entry->second;
     if (sector.population > 0) {
       sector.active = map_.is_active(sector.block);
+      sector.cells = map_.cells_of(sector.block);
       if (map_changed) sector.revision = revision_around(sector.block);
       ++entry;
       continue;

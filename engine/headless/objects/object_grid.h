@@ -22,6 +22,8 @@ struct Sector {
   /// Differs from step to step when a node has changed in this block or one beside it.
   std::uint64_t revision = 0;
   int population = 0;
+  /// Those of the block when the step began. For prefetching only: they may be gone by now.
+  const Cell* cells = nullptr;
   /// For each layer, a bit for each cell that holds a body.
   std::array<std::uint64_t, LAYERS> filled = {};
   std::array<Body*, LAYERS* SIDE* SIDE> first_in_cell = {};
@@ -43,6 +45,8 @@ class ObjectGrid {
   /// The cost goes by the blocks in reach or by the sectors that exist, whichever are fewer.
   ObjectList inside_radius(Vec3 centre, double radius) const;
   int count_in(BlockPos block) const;
+  /// Changes whenever a body enters or leaves a cell.
+  std::uint64_t revision() const { return revision_; }
 
   /// Drops the sectors that have emptied, and brings the others up to date with the map.
   void refresh();
@@ -59,7 +63,7 @@ class ObjectGrid {
   std::uint64_t revision_around(BlockPos block) const;
 
   const VoxelMap& map_;
-  std::uint64_t map_revision_ = 0;
+  std::uint64_t revision_ = 0, map_revision_ = 0;
   std::map<BlockPos, Sector> sectors_;
   PositionTable<BlockPos, Sector*> index_{64};
 };

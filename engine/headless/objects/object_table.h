@@ -43,6 +43,7 @@ class ObjectTable final : public Objects {
   const std::vector<Body*>& bodies() const { return bodies_; }
   Object* numbered(std::uint64_t number) const;
   int count_in(BlockPos block) const { return grid_.count_in(block); }
+  std::uint64_t grid_revision() const { return grid_.revision(); }
   void refuse_spawns(bool refuse) { refuses_spawns_ = refuse; }
 
  private:

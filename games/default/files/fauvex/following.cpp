@@ -18,9 +18,12 @@ bool heeds_players(const Mob& mob) {
 
 Object* find_leader(const Mob& mob) {
   if (!heeds_players(mob) || mob.state == MobState::attack || mob.state == MobState::runaway) return nullptr;
-  for (Player* player : mob.core().players.get_connected_players())
-    if (vector::distance(player->get_pos(), mob.pos()) < mob.kind.view_range && !mob.mobs().is_invisible(*player))
-      return player;
+  const Vec3 here = mob.pos();
+  const double range = mob.kind.view_range;
+  for (Player* player : mob.core().players.get_connected_players()) {
+    const Vec3 offset = player->get_pos() - here;
+    if (vector::dot(offset, offset) < range * range && !mob.mobs().is_invisible(*player)) return player;
+  }
   return nullptr;
 }
 

@@ -61,7 +61,7 @@ std::optional<NodePos> Mobs::node_within(Vec3 pos, int radius, const NodeSet& wa
 
 Player* Mobs::player_within(Vec3 pos, double radius) const {
   for (Player* player : core.players.get_connected_players())
-    if (vector::distance(player->get_pos(), pos) <= radius) return player;
+    if (const Vec3 offset = player->get_pos() - pos; vector::dot(offset, offset) <= radius * radius) return player;
   return nullptr;
 }
 
