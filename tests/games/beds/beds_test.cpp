@@ -1,0 +1,170 @@
+#include <filesystem>
+
+#include "tests/fixture/scene.h"
+
+namespace loam {
+namespace {
+
+using ::testing::EndsWith;
+
+constexpr NodePos BED{0, 0, 0}, HEAD{0, 0, 1}, OTHER_BED{3, 0, 0};
+
+class Beds : public Scene {
+ protected:
+  void make_beds_at_night() {
+    alice.place("beds:bed", BED);
+    alice.place("beds:bed", OTHER_BED);
+    core().server.set_timeofday(0.9);
+  }
+  double time() { return core().server.get_timeofday(); }
+  static bool lies(TestPlayer& who) { return who->get_physics_override().gravity == 0; }
+  static void send(TestPlayer& who, const std::string& field) {
+    who.client().submit("beds_form", {{field, ""}, {"quit", "true"}});
+  }
+  static Vec3 respawn_point(TestPlayer& who) {
+    who->set_hp(0);
+    who.client().respawn();
+    return who->get_pos();
+  }
+
+  TestPlayer carol{*this, "carol", {8, 0.5, -8}};
+};
+
+TEST_F(Beds, ABedIsPlacedAndDugAsOne) {
+  for (const NodePos dug : {BED, HEAD}) {
+    alice.place("beds:bed 2", BED);
+    EXPECT_EQ(name_at(HEAD), "beds:bed_top");
+    EXPECT_EQ(alice.wielded(), "beds:bed_bottom");
+    alice.dig(dug);
+    EXPECT_TRUE(node_at(BED).is_air() && node_at(HEAD).is_air());
+  }
+  EXPECT_THAT(dropped_items(), ElementsAre("beds:bed_bottom", "beds:bed_bottom"));
+}
+
+TEST_F(Beds, ABedNeedsTwoCellsThatThePlayerMayBuildIn) {
+  put(HEAD, "default:stone");
+  alice.place("beds:bed", BED);
+  protect(OTHER_BED + NodePos{0, 0, 1}, OTHER_BED + NodePos{0, 0, 1});
+  alice.place("beds:bed", OTHER_BED);
+  EXPECT_TRUE(node_at(BED).is_air() && node_at(OTHER_BED).is_air());
+  EXPECT_EQ(alice.wielded(), "beds:bed_bottom");
+}
+
+TEST_F(Beds, SleepIsForTheNight) {
+  make_beds_at_night();
+  for (const auto& [hour, is_night] : {std::pair{0.2, true}, {0.2001, false}, {0.805, true}, {0.8049, false}}) {
+    core().server.set_timeofday(hour);
+    alice.click(HEAD);
+    EXPECT_EQ(lies(alice), is_night) << hour;
+    EXPECT_EQ(alice.heard() == Names{"You can only sleep at night."}, !is_night) << hour;
+  }
+}
+
+TEST_F(Beds, TwoSleepersSkipTheNightAndRespawnAtTheirBeds) {
+  make_beds_at_night();
+  bob.join();
+  wait(1.1);
+  const Vec3 stood = alice->get_pos();
+  alice.click(BED);
+  wait(3);
+  EXPECT_TRUE(lies(alice));
+  EXPECT_THAT(forms.back().text, EndsWith("label[2.2,11;1 of 2 players are in bed]"));
+
+  bob.click(OTHER_BED);
+  wait(2.1);
+  EXPECT_THAT(forms.back().text, EndsWith("label[2.7,11; Good morning.]"));
+  EXPECT_NEAR(time(), 0.23, 1e-9);
+  EXPECT_FALSE(lies(alice) || lies(bob));
+  EXPECT_EQ(alice->get_pos(), stood);
+
+  EXPECT_EQ(read("beds_spawns"), "0.0 0.0 0.5 alice\n3.0 0.0 0.5 bob\n");
+  restart();
+  EXPECT_EQ(respawn_point(bob), (Vec3{3, 0, 0.5}));
+}
+
+TEST_F(Beds, OnlyASleeperOfTheMajorityForcesTheSkip) {
+  make_beds_at_night();
+  bob.join();
+  carol.join();
+  alice.click(BED);
+  send(alice, "force");
+  alice.click(BED);
+  bob.click(OTHER_BED);
+  EXPECT_THAT(forms.back().text, EndsWith("in bed]button_exit[2,8;4,0.75;force;Force night skip]"));
+  send(carol, "force");
+  EXPECT_NEAR(time(), 0.9, 1e-9);
+
+  send(bob, "force");
+  EXPECT_NEAR(time(), 0.23, 1e-9);
+  EXPECT_FALSE(lies(alice));
+}
+
+TEST_F(Beds, TheLastOneAwakeLeavingEndsTheNightUnlessSkippingIsOff) {
+  make_beds_at_night();
+  bob.join();
+  alice.click(BED);
+  for (const bool skips : {false, true}) {
+    set("enable_bed_night_skip", skips ? "true" : "false");
+    bob.join();
+    bob.leave();
+    wait(2.1);
+    EXPECT_NEAR(time(), skips ? 0.23 : 0.9, 1e-9);
+  }
+}
+
+TEST_F(Beds, GettingUpIsNoFreeTeleportAndTheDeadGetUp) {
+  make_beds_at_night();
+  alice.click(BED);
+  send(alice, "leave");
+  alice.move({9, 9, 9});
+  send(alice, "leave");
+  EXPECT_EQ(alice->get_pos(), (Vec3{9, 9, 9}));
+
+  alice.click(BED);
+  respawn_point(alice);
+  EXPECT_FALSE(lies(alice));
+}
+
+TEST_F(Beds, AProtectedBedKeepsTheEarlierSpawn) {
+  write("beds_spawns", "12.0 5.5 -3.0 alice\n");
+  make_beds_at_night();
+  protect(BED, HEAD);
+  alice.click(BED);
+  EXPECT_EQ(respawn_point(alice), (Vec3{12, 5.5, -3}));
+
+  set("enable_bed_respawn", "false");
+  restart();
+  EXPECT_EQ(respawn_point(alice), Vec3());
+}
+
+TEST_F(Beds, TheOlderSpawnFileIsConvertedOnceOrLeftAlone) {
+  write("beds_spawns", "1 2 3 alice\n");
+  write("beds_player_spawns", "return {");
+  EXPECT_EQ(respawn_point(alice), (Vec3{1, 2, 3}));
+  EXPECT_EQ(read("beds_player_spawns"), "return {");
+  EXPECT_THAT(log, Contains(StartsWith("warning: Cannot read")));
+
+  write("beds_player_spawns", "return {[\"alice\"] = {x = 4, y = 5.25, z = 6}, bob = 1}");
+  restart();
+  EXPECT_EQ(read("beds_spawns"), "4.0 5.2 6.0 alice\n");
+  EXPECT_FALSE(read("beds_player_spawns"));
+  EXPECT_TRUE(read("beds_player_spawns.backup"));
+}
+
+TEST_F(Beds, SpawnsThatCannotBeReadAreNotLost) {
+  const std::string damaged = "1 2 3 bob\n1 nan 3 carol\n4 5 6 dave\n";
+  write("beds_spawns", damaged);
+  make_beds_at_night();
+  EXPECT_EQ(read("beds_spawns.damaged"), damaged);
+  EXPECT_EQ(read("beds_spawns"), "1.0 2.0 3.0 bob\n");
+
+  std::filesystem::remove(path("beds_spawns"));
+  std::filesystem::create_symlink("beds_spawns", path("beds_spawns"));
+  restart();
+  alice.click(BED);
+  EXPECT_TRUE(std::filesystem::is_symlink(path("beds_spawns")));
+  EXPECT_THAT(log, Contains(StartsWith("error: Cannot write")));
+}
+
+}  // namespace
+}  // namespace loam

@@ -1,0 +1,138 @@
+#include "gorvane/armor.h"
+
+#include "tests/fixture/scene.h"
+#include "tests/fixture/slots.h"
+
+namespace loam {
+namespace {
+
+class WornArmor : public Scene {
+ protected:
+  static headless::Slot armor_slot(int index) { return detached_slot("alice_armor", index, "armor"); }
+
+  void wear(std::string_view item, int slot) {
+    alice.wield(item);
+    alice.client().put(own_slot(alice, 0), armor_slot(slot), {});
+  }
+  void wear_set(std::string_view material) {
+    int slot = 0;
+    for (const char* piece : {"helmet", "chestplate", "leggings", "boots"})
+      wear(concat("gorvane:", piece, '_', material), slot++);
+  }
+  /// After a wear check that saw full health, and up to the next.
+  void hurt_alice() {
+    wait(1.1);
+    alice->set_hp(alice->get_hp() - 5);
+    wait(1.1);
+  }
+  double fleshy() { return alice->get_armor_groups().value("fleshy"); }
+  Names shown() { return stacks_in(core().inventories.detached("alice_armor"), "armor"); }
+};
+
+TEST_F(WornArmor, AFullSetProtectsWearsAndOutlastsARestart) {
+  wear_set("steel");
+  EXPECT_DOUBLE_EQ(fleshy(), 45);
+  EXPECT_EQ(alice->get_armor_groups().rating("level"), 2);
+  EXPECT_THAT(alice->get_properties().textures,
+              ElementsAre("character.png",
+                          "gorvane_helmet_steel.png^gorvane_chestplate_steel.png^gorvane_leggings_steel.png^"
+                          "gorvane_boots_steel.png",
+                          "gorvane_trans.png"));
+  hurt_alice();
+  wait(1.1);
+  EXPECT_THAT(shown(), Contains("gorvane:boots_steel 1 400"));
+
+  const Names before = shown();
+  restart();
+  wait(1.1);
+  EXPECT_EQ(shown(), before);
+  EXPECT_DOUBLE_EQ(fleshy(), 45);
+
+  wear("gorvane:boots_gold", 3);
+  EXPECT_EQ(alice.wielded(), "gorvane:boots_steel 1 400");
+  EXPECT_EQ(fleshy(), 52);
+}
+
+TEST_F(WornArmor, APieceThatBreaksIsAnnounced) {
+  wear("gorvane:helmet_steel 1 65500", 0);
+  hurt_alice();
+  EXPECT_THAT(alice.heard(), Contains("Your Steel Helmet got destroyed!"));
+  EXPECT_THAT(shown(), IsEmpty());
+  EXPECT_EQ(alice->get_armor_groups(), (Groups{{"fleshy", 100}}));
+}
+
+TEST_F(WornArmor, AnyItemWithTheGroupsIsWornOneAtATime) {
+  test_module = [](Core& core) {
+    core.register_craftitem("test:charm", {.groups = {{"armor_head", 0}, {"armor_heal", 101}, {"physics_speed", 0.5}}});
+  };
+  for (const char* misfit : {"default:dirt", "no:such_item", "gorvane:boots_steel"}) wear(misfit, 0);
+  EXPECT_THAT(shown(), IsEmpty());
+
+  wear("test:charm 5", 0);
+  wear("test:charm 5", 0);
+  hurt_alice();
+  EXPECT_THAT(alice.stacks("armor"), ElementsAre("test:charm"));
+  EXPECT_EQ(alice->get_hp(), 20);
+  EXPECT_EQ(alice->get_physics_override().speed, 1.5);
+}
+
+TEST_F(WornArmor, NobodyCanCopyAPiece) {
+  wear("gorvane:helmet_steel", 0);
+  bob.client().put(armor_slot(0), own_slot(bob, 0), {});
+  EXPECT_THAT(bob.stacks(), IsEmpty());
+
+  alice.client().put(own_slot(alice, 0, "armor"), own_slot(alice, 0), {});
+  alice.client().put(armor_slot(0), own_slot(alice, 1), {});
+  EXPECT_THAT(alice.stacks(), ElementsAre("gorvane:helmet_steel"));
+  EXPECT_THAT(shown(), IsEmpty());
+}
+
+TEST_F(WornArmor, OlderListsAreTakenInAsFarAsTheyFit) {
+  wear_set("steel");
+  alice.client().put(armor_slot(0), own_slot(alice, 0), {});
+  for (const char* list : {"armor_head", "armor_feet"}) {
+    alice->get_inventory().set_size(list, 1);
+    alice->get_inventory().add_item(list, "gorvane:helmet_gold");
+  }
+  restart();
+  EXPECT_EQ(shown().front(), "gorvane:helmet_gold");
+  EXPECT_THAT(alice.stacks("armor_head"), IsEmpty());
+  EXPECT_THAT(alice.stacks("armor_feet"), SizeIs(1));
+}
+
+TEST_F(WornArmor, TheConfigurationSaysWhatDeathDoes) {
+  struct Case {
+    const char* conf;
+    size_t worn, dropped;
+  };
+  for (const Case& expected : {Case{"", 1, 0}, {"ARMOR_DROP = true", 0, 1}, {"ARMOR_DESTROY=true\r\n", 0, 0}}) {
+    SCOPED_TRACE(expected.conf);
+    write("armor.conf", expected.conf);
+    restart();
+    core().server.clear_objects(ClearObjectsMode::full);
+    alice.client().put(armor_slot(0), own_slot(alice, 0), {});
+    wear("gorvane:helmet_steel", 0);
+    alice->set_hp(0);
+    EXPECT_THAT(alice.stacks("armor"), SizeIs(expected.worn));
+    EXPECT_THAT(dropped_items(), SizeIs(expected.dropped));
+    alice.client().respawn();
+  }
+}
+
+TEST_F(WornArmor, BadConfigurationLinesAreNamedAndSkipped) {
+  write("armor.conf",
+        "# a comment\n-- another\n\nARMOR_LEVEL_MULTIPLIER = 2\nARMOR_LEVEL_MULTIPLIER = nan\nARMOR_DROP = 1\n"
+        "ARMOR_INIT_TIMES = 1e18\nOTHER = 1\nexit()");
+  wear("gorvane:helmet_steel", 0);
+  EXPECT_EQ(fleshy(), 80);
+  for (int line = 1; line <= 9; ++line)
+    EXPECT_THAT(log, Contains(HasSubstr(concat("armor.conf, line ", line, ':'))).Times(line >= 5 ? 1 : 0));
+}
+
+TEST_F(WornArmor, PiecesAreCrafted) {
+  const std::string gem = "default:diamond";
+  EXPECT_EQ(alice.crafts({{gem, "", gem}, {gem, gem, gem}, {gem, gem, gem}}), "gorvane:chestplate_diamond");
+}
+
+}  // namespace
+}  // namespace loam

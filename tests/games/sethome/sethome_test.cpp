@@ -1,0 +1,47 @@
+#include <filesystem>
+
+#include "sethome/homes_file.h"
+#include "tests/fixture/scene.h"
+
+namespace loam {
+namespace {
+
+using Homes = Scene;
+
+TEST_F(Homes, AHomeOutlastsARestart) {
+  EXPECT_THAT(alice.say("/sethome"), HasSubstr("permission"));
+  alice.grant("home");
+  EXPECT_EQ(alice.say("/home"), "Set a home using /sethome");
+  alice.move({1.25, 2, -3});
+  EXPECT_EQ(alice.say("/sethome"), "Home set!");
+  alice.move({50, 0, 0});
+
+  restart();
+  EXPECT_EQ(alice.say("/home set"), "Teleported to home!");
+  EXPECT_EQ(alice->get_pos(), (Vec3{1.25, 2, -3}));
+}
+
+TEST_F(Homes, AnOlderHomeServesUntilANewOneIsSet) {
+  write("homes", "1 2 3 alice\n4.26 5 6 bob\n");
+  alice.grant("home");
+  alice.say("/home");
+  EXPECT_EQ(alice->get_pos(), (Vec3{1, 2, 3}));
+  alice.say("/sethome");
+  EXPECT_EQ(read("homes"), "4.3 5.0 6.0 bob\n");
+}
+
+TEST_F(Homes, AFileThatCannotBeReadIsLeftAlone) {
+  std::filesystem::create_symlink("homes", path("homes"));
+  alice.grant("home");
+  EXPECT_EQ(alice.say("/sethome"), "Home set!");
+  EXPECT_TRUE(std::filesystem::is_symlink(path("homes")));
+}
+
+TEST(HomesFile, OnlyWholeEntriesCount) {
+  const auto homes = sethome::parse_homes(
+      "junk 1 2 3 a-b_1\r\n4 5 6\ttab\n1 2 3 odd.name\n1  2 3 gap\n1 x 3 word\n1 2 3 trailing \n1 2 3 unfinished");
+  EXPECT_EQ(homes, (StringMap<Vec3>{{"a-b_1", {1, 2, 3}}, {"tab", {4, 5, 6}}}));
+}
+
+}  // namespace
+}  // namespace loam
