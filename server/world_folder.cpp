@@ -22,6 +22,9 @@ enable_damage = true
 # movement_gravity = 9.81
 # static_spawnpoint =
 # language =
+# enable_fire = true
+# enable_bed_night_skip = true
+# enable_bed_respawn = true
 
 # Accounts; `name` is the administrator
 # name =

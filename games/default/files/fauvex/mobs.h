@@ -88,6 +88,7 @@ class Mobs {
 
   // Registration.
   void register_mob(std::string_view name, MobDefinition definition);
+  const std::deque<MobKind>& kinds() const { return kinds_; }
   void register_arrow(std::string_view name, ArrowDefinition definition);
   /// The item of the mob's name, which places a new one, and that name with "_set", which holds a captured one.
   void register_egg(std::string_view mob, const EggDefinition& egg);
