@@ -1,5 +1,6 @@
 #include "server/console.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/headless/map/area.h"

@@ -1,3 +1,6 @@
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
 #include <charconv>
 #include <iostream>
@@ -17,9 +20,16 @@ std::uint64_t parse_seed(const std::string& text) {
   return negative ? -seed : seed;
 }
 
+/// Otherwise the next file to be opened would take the place of one that the caller has closed.
+void open_missing_standard_streams() {
+  for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO})
+    if (fcntl(stream, F_GETFD) < 0) open("/dev/null", O_RDWR);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  open_missing_standard_streams();
   loam::Arguments arguments;
   CLI::App app("Runs a Loam world and stands in for its players' clients. Type `help` in it for the verbs.", "loam");
   app.add_option("--world", arguments.world, "The world's folder, made when missing (worlds/default)")

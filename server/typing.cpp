@@ -1,5 +1,7 @@
 #include "server/typing.h"
 
+#include <algorithm>
+
 #include "server/verbs/verbs.h"
 
 namespace loam {

@@ -14,7 +14,7 @@ bool put_at_spawn(Core& core, Player& player) {
 }  // namespace
 
 void load_static_spawn(Core& core) {
-  if (const auto text = core.settings.get("static_spawnpoint"); text && !string_to_pos(*text))
+  if (const auto text = core.settings.get("static_spawnpoint"); text && !text->empty() && !string_to_pos(*text))
     core.log(LogLevel::warning, "The setting static_spawnpoint is no position: ", quote(*text));
   core.register_on_newplayer(hook(put_at_spawn, core));
   core.register_on_respawnplayer(hook(put_at_spawn, core));

@@ -1,4 +1,6 @@
 // The verbs that concern the console itself.
+#include <algorithm>
+
 #include "server/verbs/verbs.h"
 
 namespace loam {

@@ -38,8 +38,7 @@ int items_lying_near(const Core& core, NodePos pos) {
   constexpr double RADIUS = 2;
   int count = 0;
   for (const Object* object : core.objects.get_objects_inside_radius(pos, RADIUS))
-    if (const auto* item = object->entity<ItemEntity>(); item && !object->is_removed())
-      count += core.stack(item->itemstring()).count();
+    if (const auto* item = object->entity<ItemEntity>(); item && !object->is_removed()) count += item->stack().count();
   return count;
 }
 

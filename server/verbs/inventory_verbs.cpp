@@ -1,4 +1,6 @@
 // Handling items and forms.
+#include <algorithm>
+
 #include "server/verbs/verbs.h"
 
 namespace loam {

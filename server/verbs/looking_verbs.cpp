@@ -1,4 +1,6 @@
 // The verbs that only print.
+#include <algorithm>
+
 #include "builtin/game/item_entity.h"
 #include "engine/headless/map/area.h"
 #include "server/look.h"

@@ -1,4 +1,6 @@
 // Coming and going, talking, and where a player stands and looks.
+#include <algorithm>
+
 #include "server/ground.h"
 #include "server/verbs/verbs.h"
 

@@ -14,7 +14,10 @@ class Administration : public Scene {
   Administration() {
     loads_game = false;
     set("name", "alice");
-    test_module = [](Core& core) { core.register_node("test:rock", {.groups = {{"dig_immediate", 3}}}); };
+    test_module = [](Core& core) {
+      core.register_node("test:rock", {.groups = {{"dig_immediate", 3}}});
+      core.register_node("test:sand", {.groups = {{"falling_node", 1}}});
+    };
   }
 
   static void expect_answers(TestPlayer& player, const std::vector<Exchange>& exchanges) {
@@ -224,6 +227,20 @@ TEST_F(ChatCommands, RollbackUndoesDigging) {
   EXPECT_THAT(alice.heard(), ElementsAre("Checking (1,0,0)...", StartsWith("(0,0,0) player:bob test:rock -> air ")));
   EXPECT_THAT(alice.say("/rollback :player:bob 30"), testing::EndsWith("Reverting actions succeeded."));
   EXPECT_EQ(name_at({0, 0, 0}), "test:rock");
+}
+
+TEST_F(ChatCommands, RollbackLiftsTheSandThatFellIntoTheHole) {
+  alice.grant("rollback");
+  set("enable_rollback_recording", "true");
+  fill({5, -1, 0}, {5, 0, 0}, "test:rock");
+  fill({5, 1, 0}, {5, 2, 0}, "test:sand");
+  bob.dig({5, 0, 0});
+  wait(2);
+  ASSERT_EQ(name_at({5, 0, 0}), "test:sand");
+
+  EXPECT_THAT(alice.say("/rollback bob"), testing::EndsWith("Reverting actions succeeded."));
+  EXPECT_THAT((Names{name_at({5, 0, 0}), name_at({5, 1, 0}), name_at({5, 2, 0})}),
+              ElementsAre("test:rock", "test:sand", "test:sand"));
 }
 
 TEST_F(ChatCommands, AreasOfAnySizeLeaveTheServerResponsive) {

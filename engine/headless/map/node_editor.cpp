@@ -10,6 +10,11 @@ namespace {
 
 Cell cell_in(const Block& block, NodePos pos) { return block.cells[index_in_block(pos)]; }
 
+/// Whether such a node fills a hole without anyone placing it: by flowing or falling in, or as air.
+bool comes_by_itself(const ItemDefinition& node) {
+  return node.name == "air" || node.liquidtype != LiquidType::none || node.groups.value("falling_node") != 0;
+}
+
 std::unique_ptr<NodeBelongings> take_belongings(Block& block, NodePos pos) {
   auto metadata = block.metadata.extract(index_in_block(pos));
   const auto timer = block.timers.extract(index_in_block(pos));
@@ -79,8 +84,8 @@ RevertResult NodeEditor::revert(std::vector<NodeChange> changes) {
     const std::string subject =
         concat(pos_to_string(change.pos), " ", expected.name, " -> ", content_.definition(change.before.id).name);
 
-    // What has been built there since is not overwritten; what has merely flowed in is.
-    if (&found == &expected || found.liquidtype != LiquidType::none || found.name == "air") {
+    // What has been built there since is not overwritten.
+    if (&found == &expected || comes_by_itself(found)) {
       restore(std::move(change));
       result.log.push_back(concat("Reverted ", subject));
     } else {

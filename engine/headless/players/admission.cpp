@@ -30,7 +30,8 @@ Refusal admit(const Subsystems& world, std::string_view name, std::string_view p
   if (world.players.find_present(name)) return concat(name, " is already connected");
   if (world.options.singleplayer && !world.players.get_connected_players().empty())
     return "this world is single-player";
-  if (world.bans.contains(name)) return concat(name, " is banned");
+  // Whoever is banned from a single-player world could never get back in to lift the ban.
+  if (!world.options.singleplayer && world.bans.contains(name)) return concat(name, " is banned");
   if (Refusal refusal = world.events->on_prejoinplayer(name, address_of(name))) return refusal;
   return log_in(world, name, password);
 }

@@ -31,11 +31,11 @@ TEST_F(Joining, APasswordIsSetByTheFirstJoinAndStoredAsASaltedHash) {
   EXPECT_FALSE(world().join("dave", "sesame"));
 }
 
-TEST_F(Joining, ASingleplayerWorldHoldsOnePlayerAndAsksNoPassword) {
+TEST_F(Joining, ASingleplayerWorldHoldsOnePlayerAndNeverLocksThemOut) {
   singleplayer = true;
   set("default_password", "sesame");
   EXPECT_TRUE(world().join("bob", "sesame"));
-  alice.leave();
+  EXPECT_TRUE(core().server.ban_player("alice"));
   EXPECT_FALSE(world().join("alice", "anything"));
 }
 

@@ -1,0 +1,88 @@
+// Runs the benchmarks a few times each, in shuffled order, and sets the best of each against its target.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+#include "support/string_map.h"
+#include "support/text.h"
+
+namespace loam {
+namespace {
+
+/// A figure, as a multiple of another one or else of a unit, may be `most` at most.
+struct Target {
+  const char *work, *figure, *yardstick;
+  double most;
+};
+constexpr Target TARGETS[] = {
+    {"a mob's step, 10,000 cows", "cow_step/10000", "body_step", 5},
+    {"  against 1,000 cows", "cow_step/10000", "cow_step/1000", 1.5},
+    {"a resting item's step, 10,000 items", "item_step/10000", "body_step", 1.5},
+    {"  against 1,000 items", "item_step/10000", "item_step/1000", 1.5},
+    {"a game second in a forest", "game_second", "scan_active_area", 2.5},
+    {"generating a block", "generate_block", "terrain_block", 5},
+    {"a failed path search", "failed_path_search", "ms", 1},
+    {"the longest step of a forest fire", "burning_forest", "ms", 50},
+    {"start and exit on a new world", "start_and_exit", "ms", 50},
+    {"memory of a mob", "cow_step/10000 bytes_each", "KB", 2},
+    {"memory of a loaded block", "generate_block bytes_each", "KB", 20},
+    {"memory after 10,000 nodes of travel", "traveller MB_at_10000", "MB", 200},
+    {"memory after 20,000 nodes of travel", "traveller MB_at_20000", "MB", 200},
+};
+
+class TargetReporter final : public benchmark::ConsoleReporter {
+ public:
+  TargetReporter() : ConsoleReporter(OO_None) {}
+
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) {
+      if (run.run_type != Run::RT_Iteration) continue;
+      if (run.error_occurred) {
+        ConsoleReporter::ReportRuns({run});
+        continue;
+      }
+      const std::string name =
+          concat(run.run_name.function_name, run.run_name.args.empty() ? "" : "/", run.run_name.args);
+      const double seconds = run.real_accumulated_time / static_cast<double>(run.iterations);
+      if (keep_least(name, seconds)) best_runs_.insert_or_assign(name, run);
+      for (const auto& [counter, value] : run.counters) keep_least(concat(name, ' ', counter), value);
+    }
+  }
+
+  void Finalize() override {
+    for (const auto& [name, run] : best_runs_) ConsoleReporter::ReportRuns({run});
+    std::printf("\n%-38s %9s %7s\n", "work", "measured", "target");
+    for (const Target& target : TARGETS) {
+      const double *figure = lookup(least_, target.figure), *yardstick = lookup(least_, target.yardstick);
+      if (!figure || !yardstick) continue;
+      const double ratio = *figure / *yardstick;
+      std::printf("%-38s %9.2f %7g %s%s\n", target.work, ratio, target.most, target.yardstick,
+                  ratio > target.most ? "  MISSED" : "");
+    }
+  }
+
+ private:
+  bool keep_least(const std::string& figure, double value) {
+    double& least = least_.try_emplace(figure, value).first->second;
+    least = std::min(least, value);
+    return least == value;
+  }
+
+  StringMap<double> least_ = {{"ms", 1e-3}, {"KB", 1024}, {"MB", 1}};
+  StringMap<Run> best_runs_;
+};
+
+}  // namespace
+}  // namespace loam
+
+int main(int count, char** given) {
+  char repetitions[] = "--benchmark_repetitions=5", shuffled[] = "--benchmark_enable_random_interleaving=true";
+  std::vector<char*> arguments{given[0], repetitions, shuffled};
+  arguments.insert(arguments.end(), given + 1, given + count);
+  count = static_cast<int>(arguments.size());
+  benchmark::Initialize(&count, arguments.data());
+  if (benchmark::ReportUnrecognizedArguments(count, arguments.data())) return 1;
+
+  loam::TargetReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+}
