@@ -63,9 +63,9 @@ TEST_F(Beds, SleepIsForTheNight) {
 TEST_F(Beds, TwoSleepersSkipTheNightAndRespawnAtTheirBeds) {
   make_beds_at_night();
   bob.join();
-  wait(1.1);
   const Vec3 stood = alice->get_pos();
   alice.click(BED);
+  // Her armor is first worked out while she lies.
   wait(3);
   EXPECT_TRUE(lies(alice));
   EXPECT_THAT(forms.back().text, EndsWith("label[2.2,11;1 of 2 players are in bed]"));

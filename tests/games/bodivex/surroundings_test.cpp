@@ -48,6 +48,16 @@ TEST_F(Surroundings, ACactusHurtsWhatTouchesItNearAPlayer) {
   EXPECT_EQ(alice->get_hp(), 18);
 }
 
+TEST_F(Surroundings, NothingHurtsAPlayerInAWorldWithoutDamage) {
+  set("enable_damage", "false");
+  put(HEAD, "default:stone");
+  put({1, 0, -8}, "default:sand");
+  put({1, 1, -8}, "default:cactus");
+  alice.move({0.2, 0.5, -8});
+  wait(2);
+  EXPECT_EQ(alice->get_hp(), 20);
+}
+
 TEST_F(Surroundings, ANodeHearsOfBeingStoodOn) {
   Names walkers;
   test_module = [&](Core& core) {

@@ -87,6 +87,20 @@ TEST_F(WornArmor, NobodyCanCopyAPiece) {
   EXPECT_THAT(shown(), IsEmpty());
 }
 
+TEST_F(WornArmor, ReachingPastTheSlotsGainsAndLosesNothing) {
+  wait(1.1);
+  wear("gorvane:helmet_steel", 0);
+  alice.client().put(own_slot(alice, 0, "armor"), own_slot(alice, 1), {});
+  wait(1.1);
+  EXPECT_EQ(fleshy(), 100);
+
+  alice.wield("default:dirt 5");
+  alice.client().put(own_slot(alice, 0), own_slot(alice, 0, "armor"), {});
+  wait(1.1);
+  alice.client().put(armor_slot(0), own_slot(alice, 0, "armor"), 2);
+  EXPECT_THAT(alice.stacks("armor"), ElementsAre("default:dirt 5"));
+}
+
 TEST_F(WornArmor, OlderListsAreTakenInAsFarAsTheyFit) {
   wear_set("steel");
   alice.client().put(armor_slot(0), own_slot(alice, 0), {});

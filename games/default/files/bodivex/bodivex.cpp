@@ -15,7 +15,9 @@ bool suffocates(const ItemDefinition& node) {
          node.groups.value("disable_suffocation") != 1;
 }
 
-void hurt(Object& object) {
+void hurt(const Core& core, Object& object) {
+  // Without damage a player sees no health bar and cannot heal.
+  if (object.is_player() && !core.settings.is_on("enable_damage")) return;
   if (!object.is_removed() && object.get_hp() > 0) object.set_hp(object.get_hp() - DAMAGE);
 }
 
@@ -60,7 +62,7 @@ void Bodivex::affect(Player& player) {
   around.nod_feet = feet.name();
 
   set_pace(player, stand, feet);
-  if (suffocates(*head.def) && !core_.accounts.check_player_privs(player.name(), "noclip")) hurt(player);
+  if (suffocates(*head.def) && !core_.accounts.check_player_privs(player.name(), "noclip")) hurt(core_, player);
   prick_around(pos);
 }
 
@@ -77,7 +79,7 @@ void Bodivex::set_pace(Player& player, Node stand, Node feet) const {
 void Bodivex::prick_around(Vec3 pos) const {
   const auto cactus = core_.map.find_node_near(to_node(pos), 1, cactus_);
   if (!cactus) return;
-  for (Object* object : core_.objects.get_objects_inside_radius(*cactus, CACTUS_REACH)) hurt(*object);
+  for (Object* object : core_.objects.get_objects_inside_radius(*cactus, CACTUS_REACH)) hurt(core_, *object);
 }
 
 }  // namespace loam::bodivex

@@ -57,7 +57,10 @@ void Armor::step(double dtime) {
   since_wear_check_ += dtime;
   if (since_wear_check_ <= config.ARMOR_UPDATE_TIME) return;
   since_wear_check_ = 0;
-  for (Player* player : core_.players.get_connected_players()) update_armor(*player);
+  for (Player* player : core_.players.get_connected_players()) {
+    catch_up(*player);
+    update_armor(*player);
+  }
 }
 
 bool Armor::receive_fields(Player& player, std::string_view, const Fields& fields) {

@@ -77,7 +77,7 @@ class Armor {
   InvRef detached_of(const Player& player) const;
   void create_slots(Player& player);
   void mirror_slots(const Player& player) const;
-  bool is_mirrored(const Player& player, int slot) const;
+  bool catch_up(Player& player) const;
   void strip_the_dead(Player& player) const;
 
   Core& core_;

@@ -62,7 +62,9 @@ void Armor::apply_worn_pieces(Player& player) {
   stats.heal *= config.ARMOR_HEAL_MULTIPLIER;
 
   player.set_armor_groups(armor_groups(stats.level));
-  player.set_physics_override({.speed = stats.speed, .jump = stats.jump, .gravity = stats.gravity});
+  // Whoever is held in place, as in a bed, stays so.
+  if (!base_.player_attached[player.name()])
+    player.set_physics_override({.speed = stats.speed, .jump = stats.jump, .gravity = stats.gravity});
   textures[player.name()].armor = outfit.textures.empty() ? std::string(NO_TEXTURE) : join(outfit.textures, "^");
   def[player.name()] = stats;
   update_player_visuals(player);

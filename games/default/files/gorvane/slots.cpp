@@ -43,32 +43,43 @@ void Armor::mirror_slots(const Player& player) const {
   for (int slot = 0; slot < ARMOR_SLOTS; ++slot) shown.set_stack(ARMOR_LIST, slot, own.get_stack(ARMOR_LIST, slot));
 }
 
-/// A client can reach its own list past the callbacks. Trusting a stale mirror would then copy or lose a piece, so it
-/// is brought up to date instead.
-bool Armor::is_mirrored(const Player& player, int slot) const {
-  if (player.get_inventory().get_stack(ARMOR_LIST, slot) == detached_of(player).get_stack(ARMOR_LIST, slot))
+/// A client can reach its own list past the callbacks. A stale mirror would then copy or lose a piece, and stale
+/// effects would protect a player who wears nothing. True when there was such a change.
+bool Armor::catch_up(Player& player) const {
+  const InvRef own = player.get_inventory(), shown = detached_of(player);
+  for (int slot = 0; slot < ARMOR_SLOTS; ++slot) {
+    if (own.get_stack(ARMOR_LIST, slot) == shown.get_stack(ARMOR_LIST, slot)) continue;
+    mirror_slots(player);
+    set_player_armor(player);
     return true;
-  mirror_slots(player);
+  }
   return false;
 }
 
 void Armor::create_slots(Player& player) {
   const auto allow_put = [this](const InvRef& slots, const InventoryTransfer& put, Player& owner) {
-    return is_mirrored(owner, put.index) && fits(slots, put) ? 1 : 0;
+    return !catch_up(owner) && fits(slots, put) ? 1 : 0;
   };
   const auto allow_take = [this](const InvRef&, const InventoryTransfer& take, Player& owner) {
-    return is_mirrored(owner, take.index) ? take.stack.count() : 0;
+    return catch_up(owner) ? 0 : take.stack.count();
   };
-  const auto write_through = [this](const InvRef& slots, const InventoryTransfer& change, Player& owner) {
-    owner.get_inventory().set_stack(ARMOR_LIST, change.index, slots.get_stack(ARMOR_LIST, change.index));
+  const auto put_on = [this](const InvRef&, const InventoryTransfer& put, Player& owner) {
+    owner.get_inventory().set_stack(ARMOR_LIST, put.index, put.stack);
+    set_player_armor(owner);
+  };
+  // Only what was taken goes: it may have been laid on this very stack.
+  const auto take_off = [this](const InvRef&, const InventoryTransfer& take, Player& owner) {
+    ItemStack worn = owner.get_inventory().get_stack(ARMOR_LIST, take.index);
+    worn.take_item(take.stack.count());
+    owner.get_inventory().set_stack(ARMOR_LIST, take.index, std::move(worn));
     set_player_armor(owner);
   };
   const DetachedCallbacks callbacks{
       .allow_move = [](const InvRef&, const InventoryMove&, Player&) { return 0; },
       .allow_put = allow_put,
       .allow_take = allow_take,
-      .on_put = write_through,
-      .on_take = write_through,
+      .on_put = put_on,
+      .on_take = take_off,
   };
   core_.create_detached_inventory(armor_inventory_name(player.name()), callbacks, player.name())
       .set_size(ARMOR_LIST, ARMOR_SLOTS);
