@@ -5,7 +5,7 @@ SOURCES = $(shell find $(wildcard support engine builtin games server tests benc
 # $(call build,PRESET,TARGET)
 build = cmake --preset $(1) $(CMAKE_FLAGS) --log-level=WARNING >/dev/null && cmake --build build/$(1) -j $(JOBS) --target $(2)
 
-.PHONY: all packages run test bench format check-format clean
+.PHONY: all packages run test bench format check-format tidy clean
 
 all:
 	@$(call build,release,loam)
@@ -30,6 +30,12 @@ format:
 
 check-format:
 	@clang-format --dry-run -Werror $(SOURCES)
+
+# The preset leaves out the tests, the benchmarks and the fuzzers. TIDY_FILES narrows it further, by regular expressions.
+tidy:
+	@cmake/install_packages.sh clang clang-tidy
+	@cmake --preset tidy --log-level=WARNING >/dev/null
+	@run-clang-tidy -quiet -p build/tidy -j $(JOBS) $(TIDY_FILES)
 
 clean:
 	rm -rf build

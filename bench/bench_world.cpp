@@ -2,18 +2,9 @@
 
 #include <malloc.h>
 
-#include <cstdlib>
-#include <filesystem>
-
 #include "engine/headless/map/voxel_map.h"
 
 namespace loam {
-
-TemporaryFolder::TemporaryFolder() : path(std::filesystem::temp_directory_path() / "loam-bench-XXXXXX") {
-  if (!mkdtemp(path.data())) throw std::runtime_error("Cannot make " + path);
-}
-
-TemporaryFolder::~TemporaryFolder() { std::filesystem::remove_all(path); }
 
 BenchWorld::BenchWorld(std::string_view settings) {
   settings_.read(settings, "the benchmark's settings");

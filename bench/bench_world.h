@@ -9,21 +9,11 @@
 #include "engine/headless/settings_store.h"
 #include "engine/headless/storage/storage.h"
 #include "server/game_server.h"
+#include "tests/fixture/temporary_folder.h"
 
 namespace loam {
 
 inline constexpr int STEPS_A_SECOND = 20;
-
-/// Gone, with all that is in it, when this object is.
-class TemporaryFolder {
- public:
-  TemporaryFolder();
-  TemporaryFolder(const TemporaryFolder&) = delete;
-  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-  ~TemporaryFolder();
-
-  std::string path;
-};
 
 class BenchWorld : private headless::Screen {
  public:

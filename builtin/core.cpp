@@ -20,6 +20,7 @@ Core::Core(Host& host, const Engine& engine, Registrar& registrar)
   // The order counts: callbacks run in the order in which they are registered here, and before those of any module.
   const auto builtin_shared = std::make_shared<BuiltinShared>();
   load_placing(*this, builtin_shared);
+  load_dropping(*this);
   load_digging(*this);
   load_eating(*this);
   start_registry(tralex_->make_gettext_pair("locales").gettext_func);
@@ -41,6 +42,10 @@ Core::Core(Host& host, const Engine& engine, Registrar& registrar)
 }
 
 Core::~Core() = default;
+
+std::string Core::world_file(std::string_view name) const {
+  return concat(server.get_worldpath(), host.directory_separator(), name);
+}
 
 bool Core::is_protected(NodePos pos, std::string_view name) const {
   return protection(pos, name) && !accounts.check_player_privs(name, "protection_bypass");

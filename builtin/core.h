@@ -77,6 +77,8 @@ class Core final : public Environment,
   Tralex& tralex() { return *tralex_; }
 
   ItemStack stack(std::string_view item_string) const { return {content, item_string}; }
+  /// The path of a file in the world's folder.
+  std::string world_file(std::string_view name) const;
 
   void register_on_mapgen_init(const std::function<void(const MapgenParams&)>& func) { func(map.get_mapgen_params()); }
 

@@ -7,8 +7,9 @@ namespace loam {
 
 std::string default_game_path() { return LOAM_GAME_PATH; }
 
-GameServer::GameServer(const headless::WorldOptions& options, Settings& settings, headless::Storage& storage,
-                       headless::Screen& screen, const std::function<void(Core&)>& load_modules)
+GameServer::GameServer(const headless::WorldOptions& options, headless::SettingsStore& settings,
+                       headless::Storage& storage, headless::Screen& screen,
+                       const std::function<void(Core&)>& load_modules)
     : world(options, settings, storage, screen), core(world.host(), world.engine(), world.content()) {
   load_modules(core);
   world.start(core.events(), [](Host& host, Client& client) { return std::make_unique<ClientCore>(host, client); });

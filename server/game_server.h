@@ -15,7 +15,7 @@ std::string default_game_path();
 class GameServer {
  public:
   /// Loads the rules and starts the world. Throws when either fails.
-  GameServer(const headless::WorldOptions& options, Settings& settings, headless::Storage& storage,
+  GameServer(const headless::WorldOptions& options, headless::SettingsStore& settings, headless::Storage& storage,
              headless::Screen& screen, const std::function<void(Core&)>& load_modules = load_game);
 
   headless::World world;

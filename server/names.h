@@ -14,8 +14,6 @@ Names player_names(const Core& core);
 const ItemDefinition& item_named(const Core& core, std::string_view name);
 const ItemDefinition& node_named(const Core& core, std::string_view name);
 
-inline bool is_group_name(std::string_view name) { return name.starts_with("group:"); }
-
 /// What people call an item: the first line of its description, or else its name.
 std::string title_of(const ItemDefinition& item);
 

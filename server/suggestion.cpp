@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "engine/api/item_name.h"
 #include "support/utf8.h"
 
 namespace loam {
@@ -27,8 +28,6 @@ size_t edit_distance(std::string_view from, std::string_view to) {
   return row.back();
 }
 
-std::string_view without_module(std::string_view name) { return name.substr(name.find(':') + 1); }
-
 }  // namespace
 
 std::string cited(std::string_view word) {
@@ -39,10 +38,10 @@ std::string suggestion(std::string_view word, const Names& names) {
   if (word.size() > MAX_WORD_BYTES) return "";
   const std::string typed = to_lower(word);
   const std::string* nearest = nullptr;
-  size_t least = without_module(typed).size() / 3 + 2;
+  size_t least = without_prefix(typed).size() / 3 + 2;
   for (const std::string& name : names) {
     const std::string known = to_lower(name);
-    const size_t distance = edit_distance(typed, contains(typed, ":") ? known : without_module(known));
+    const size_t distance = edit_distance(typed, contains(typed, ":") ? known : without_prefix(known));
     if (distance >= least) continue;
     least = distance;
     nearest = &name;

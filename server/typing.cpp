@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/api/item_name.h"
 #include "server/verbs/verbs.h"
 
 namespace loam {
@@ -29,8 +30,7 @@ Names names_after(const Core& core, std::string_view first_word) {
 Completion matching(Names names, std::string_view word) {
   const auto begins_so = [&](std::string_view name) { return name.starts_with(word); };
   const bool by_whole_name = std::ranges::any_of(names, begins_so);
-  std::erase_if(
-      names, [&](std::string_view name) { return !begins_so(by_whole_name ? name : name.substr(name.find(':') + 1)); });
+  std::erase_if(names, [&](std::string_view name) { return !begins_so(by_whole_name ? name : without_prefix(name)); });
   std::ranges::sort(names);
   return {word.size(), std::move(names)};
 }

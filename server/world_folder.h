@@ -15,7 +15,7 @@ class WorldFolder {
   /// Throws an error that names what cannot be used.
   WorldFolder(std::string path, const Names& overrides);
 
-  Settings& settings() { return settings_; }
+  headless::SettingsStore& settings() { return settings_; }
   headless::Storage& storage() { return *storage_; }
   std::string log_path() const { return file("loam.log"); }
 

@@ -44,6 +44,8 @@ constexpr NodePos operator-(NodePos a, NodePos b) { return {a.x - b.x, a.y - b.y
 constexpr NodePos operator-(NodePos v) { return {-v.x, -v.y, -v.z}; }
 
 inline constexpr NodePos FACE_NEIGHBOURS[] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
+/// The four of them that are level.
+inline constexpr NodePos SIDE_NEIGHBOURS[] = {{1, 0, 0}, {-1, 0, 0}, {0, 0, 1}, {0, 0, -1}};
 
 /// The nearest whole number; halves round up, also below zero. Anything wild, and what is not a number, comes out
 /// far beyond the edge of the map, yet small enough to do sums with.

@@ -4,17 +4,13 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "support/step_time.h"
+
 namespace loam {
-namespace {
-
-// Sums of step times drift in their last digits; twenty steps of 0.05 must still make a second.
-constexpr double CLOCK_TOLERANCE = 1e-7;
-
-}  // namespace
 
 void DeferredCalls::operator()(double delay, std::function<void()> func) {
   if (std::isnan(delay) || !func) throw std::invalid_argument("Invalid call of after");
-  const double expire = time_ + delay - CLOCK_TOLERANCE;
+  const double expire = time_ + delay - TIME_TOLERANCE;
   queue_.push_back({std::move(func), expire, blame_.module()});
   time_next_ = std::min(time_next_, expire);
 }

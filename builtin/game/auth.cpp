@@ -15,7 +15,7 @@ Privileges storable(Privileges privileges) {
 
 class BuiltinAuth {
  public:
-  explicit BuiltinAuth(Core& core) : core_(core), auth_file_path_(core.server.get_worldpath() + "/auth.txt") {}
+  explicit BuiltinAuth(Core& core) : core_(core), auth_file_path_(core.world_file("auth.txt")) {}
 
   std::optional<AuthEntry> get_auth(std::string_view name) const {
     const AuthEntry* stored = lookup(auth_table_, name);

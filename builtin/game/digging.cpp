@@ -1,30 +1,12 @@
-// Punching and digging a node, and putting items into the world.
+// Punching and digging a node.
 #include "builtin/game/actor_log.h"
 #include "builtin/game/init.h"
-#include "builtin/game/item_entity.h"
 #include "builtin/game/node_drops.h"
 #include "builtin/game/wear.h"
 #include "support/position_text.h"
 
 namespace loam {
 namespace {
-
-constexpr double DROP_HEIGHT = 1.2;
-constexpr double DROP_SPEED = 4;
-constexpr double DROP_LIFT = 2;
-
-HandResult item_drop(Core& core, ItemStack stack, Object* dropper, Vec3 pos) {
-  if (!is_valid_pos(pos)) return {};
-  const bool by_player = dropper && dropper->is_player();
-  ItemEntity* item = spawn_item(core, pos.raised(by_player ? DROP_HEIGHT : 0), stack);
-  if (!item) return {};
-
-  item->object().set_velocity(by_player
-                                  ? (dropper->get_velocity() + dropper->get_look_dir() * DROP_SPEED).raised(DROP_LIFT)
-                                  : random_fling(core.random));
-  item->dropped_by = player_name(dropper);
-  return ItemStack();
-}
 
 class Digging {
  public:
@@ -87,7 +69,6 @@ class Digging {
 }  // namespace
 
 void load_digging(Core& core) {
-  core.item_drop = hook(item_drop, core);
   core.node_punch = [&core](NodePos pos, Node node, Object* puncher, const PointedThing& pointed) {
     core.registered_on_punchnodes.run(pos, node, puncher, pointed);
   };

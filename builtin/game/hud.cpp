@@ -2,6 +2,18 @@
 
 namespace loam {
 
+HudElement statbar(Vec2 offset, const char* image, const char* background, int number) {
+  return {
+      .position = {0.5, 1},
+      .alignment = {-1, -1},
+      .offset = offset,
+      .size = {24, 24},
+      .text = image,
+      .background = background,
+      .number = number,
+  };
+}
+
 void StatusBars::register_bar(std::string_view name, HudElement bar) {
   bars_.insert_or_assign(std::string(name), std::move(bar));
 }

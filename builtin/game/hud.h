@@ -8,6 +8,9 @@
 
 namespace loam {
 
+/// A row of icons, `offset` pixels from the middle of the screen's lower edge.
+HudElement statbar(Vec2 offset, const char* image, const char* background, int number);
+
 struct BarChange {
   std::optional<int> number, max;
 };

@@ -11,6 +11,7 @@ struct BuiltinShared {
 };
 
 void load_placing(Core& core, std::shared_ptr<const BuiltinShared> builtin_shared);
+void load_dropping(Core& core);
 void load_digging(Core& core);
 void load_eating(Core& core);
 void load_item_entity(Core& core);

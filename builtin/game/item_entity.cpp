@@ -21,7 +21,6 @@ struct ItemEntityRules {
 
 namespace {
 
-constexpr std::string_view ITEM_ENTITY = "__builtin:item";
 constexpr double MERGE_RADIUS = 0.5;
 constexpr double SLOWEST_SLIDE = 0.2;
 
@@ -201,38 +200,6 @@ void ItemEntity::on_punch(const Punch& punch) {
 void ItemEntity::spend() {
   stack_ = {};
   object().remove();
-}
-
-ItemEntity* spawn_item(Core& core, Vec3 pos, const ItemStack& stack) {
-  const Object* object = stack.empty() ? nullptr : core.objects.add_entity(pos, ITEM_ENTITY);
-  ItemEntity* item = object ? object->entity<ItemEntity>() : nullptr;
-  if (item) item->set_item(stack);
-  return item;
-}
-
-ItemEntity* spawn_item(Core& core, Vec3 pos, std::string_view item_string) {
-  return spawn_item(core, pos, core.stack(item_string));
-}
-
-ItemEntity* spawn_item(Core& core, Vec3 pos, const ItemStack& stack, Vec3 velocity) {
-  ItemEntity* item = spawn_item(core, pos, stack);
-  if (item) item->object().set_velocity(velocity);
-  return item;
-}
-
-bool give_or_drop(Core& core, const Object& receiver, const ItemStack& stack, Vec3 pos) {
-  const InvRef inventory = receiver.get_inventory();
-  if (!inventory.room_for_item("main", stack)) return spawn_item(core, pos, stack) != nullptr;
-  inventory.add_item("main", stack);
-  return true;
-}
-
-Vec3 random_fling(Random& random) {
-  return NodePos{random.between(-2, 2), random.between(2, 4), random.between(-2, 2)};
-}
-
-Vec3 random_toss(Random& random, double upward) {
-  return {random.between(-10, 10) / 9.0, upward, random.between(-10, 10) / 9.0};
 }
 
 void load_item_entity(Core& core) {

@@ -5,6 +5,8 @@
 
 namespace loam {
 
+inline constexpr std::string_view ITEM_ENTITY = "__builtin:item";
+
 /// What all dropped items of a world share.
 struct ItemEntityRules;
 

@@ -40,11 +40,13 @@ Names get_node_drops(Core& core, Node node, std::optional<std::string_view> tool
 
 std::vector<NodeDrop> to_node_drops(Core& core, const Names& item_strings, NodePos pos, Node node) {
   std::vector<ItemStack> stacks;
+  stacks.reserve(item_strings.size());
   for (const std::string& item : item_strings) stacks.push_back(core.stack(item));
   const auto& preserve_metadata = node.def->preserve_metadata;
   if (preserve_metadata) preserve_metadata(pos, node, core.map.get_meta(pos).to_table().fields, stacks);
 
   std::vector<NodeDrop> drops;
+  drops.reserve(stacks.size());
   for (ItemStack& stack : stacks) drops.push_back({std::move(stack), preserve_metadata != nullptr});
   return drops;
 }

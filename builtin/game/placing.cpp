@@ -96,6 +96,17 @@ int facedir_with_top(NodePos axis) {
 
 }  // namespace
 
+bool is_free(const Map& map, NodePos pos) {
+  const Node node = map.get_node(pos);
+  return !node.is_ignore() && node.def->buildable_to;
+}
+
+bool may_change(const Core& core, NodePos pos, std::string_view name) {
+  if (!core.is_protected(pos, name)) return true;
+  core.record_protection_violation(pos, name);
+  return false;
+}
+
 std::optional<ItemStack> rightclick_pointed_node(Core& core, const ItemStack& stack, Object* placer,
                                                  const PointedThing& pointed) {
   if (!pointed.is_node() || (placer && placer->get_player_control().sneak)) return {};

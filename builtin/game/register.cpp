@@ -18,11 +18,6 @@ void refuse_forbidden(std::string_view kind, std::string_view name) {
     throw LoadError("Unable to register ", kind, ": Name is forbidden: ", name);
 }
 
-std::string_view type_name(ItemType type) {
-  constexpr std::string_view NAMES[] = {"none", "node", "craft", "tool"};
-  return NAMES[static_cast<int>(type)];
-}
-
 NodeBox default_selection_box(const ItemDefinition& node) {
   if (node.drawtype == DrawType::nodebox) return node.node_box;
   if (node.drawtype == DrawType::fencelike) return fixed_box({-1. / 8, -0.5, -1. / 8, 1. / 8, 0.5, 1. / 8});

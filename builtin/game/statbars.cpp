@@ -4,18 +4,6 @@
 namespace loam {
 namespace {
 
-HudElement statbar(Vec2 offset, const char* image, const char* background, int number) {
-  return {
-      .position = {0.5, 1},
-      .alignment = {-1, -1},
-      .offset = offset,
-      .size = {24, 24},
-      .text = image,
-      .background = background,
-      .number = number,
-  };
-}
-
 class Statbars {
  public:
   explicit Statbars(StatusBars& hud) : hud_(hud) {}

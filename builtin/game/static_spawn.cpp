@@ -6,7 +6,7 @@ namespace loam {
 namespace {
 
 bool put_at_spawn(Core& core, Player& player) {
-  const auto spawn = string_to_pos(core.settings.get("static_spawnpoint").value_or(""));
+  const auto spawn = core.settings.get_pos("static_spawnpoint");
   if (spawn) player.set_pos(*spawn);
   return spawn.has_value();
 }

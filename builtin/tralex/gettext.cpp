@@ -37,6 +37,7 @@ class PoParser {
   void read_line(std::string_view line) {
     if (line.empty() || line.starts_with('#')) {
       state_ = State::none;
+      continued_ = nullptr;
       id_.reset();
       plural_id_.reset();
       return;
@@ -51,13 +52,13 @@ class PoParser {
     if (keyword == "msgid") {
       if (state_ == State::id) fail("unexpected msgid");
       state_ = State::id;
-      id_ = text;
+      continued_ = &id_.emplace(text);
       // Or the plural id of the entry before would lead to this one.
       plural_id_.reset();
     } else if (keyword == "msgid_plural") {
       if (state_ != State::id) fail("unexpected msgid_plural");
       state_ = State::idp;
-      plural_id_ = text;
+      continued_ = &plural_id_.emplace(text);
     } else {
       fail("malformed line");
     }
@@ -76,14 +77,14 @@ class PoParser {
     std::shared_ptr<Entry>& entry = entries_[*id_];
     if (!entry) entry = std::make_shared<Entry>();
     if (plural_id_) entries_[*plural_id_] = entry;
-    form_ = &(*entry)[*form];
-    *form_ = text;
+    continued_ = &(*entry)[*form];
+    *continued_ = text;
     state_ = State::str;
   }
 
   void continue_with(const std::string& text) {
-    if (state_ == State::none) fail("malformed line");
-    (state_ == State::id ? *id_ : state_ == State::idp ? *plural_id_ : *form_) += text;
+    if (!continued_) fail("malformed line");
+    *continued_ += text;
   }
 
   [[noreturn]] void fail(std::string_view reason) const { throw LoadError(reason, " at line ", line_number_); }
@@ -91,7 +92,8 @@ class PoParser {
   Entries entries_;
   State state_ = State::none;
   std::optional<std::string> id_, plural_id_;
-  std::string* form_ = nullptr;
+  /// The text that a line of only a quoted string goes on with.
+  std::string* continued_ = nullptr;
   int line_number_ = 0;
 };
 

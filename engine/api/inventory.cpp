@@ -50,11 +50,6 @@ void InvRef::set_size(std::string_view list, int size) const {
     erase_key(*inventory, list);
 }
 
-int InvRef::get_width(std::string_view list) const {
-  const InventoryList* found = find(list);
-  return found ? found->width : 0;
-}
-
 void InvRef::set_width(std::string_view list, int width) const {
   if (InventoryList* found = edit(list)) found->width = width;
 }

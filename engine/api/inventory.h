@@ -59,7 +59,6 @@ class InvRef {
   int get_size(std::string_view list) const;
   /// Creates the list when it is missing; size 0 removes it. Stacks stay in their slots.
   void set_size(std::string_view list, int size) const;
-  int get_width(std::string_view list) const;
   void set_width(std::string_view list, int width) const;
 
   ItemStack get_stack(std::string_view list, int index) const;

@@ -20,6 +20,12 @@
 namespace loam {
 
 enum class ItemType { none, node, craft, tool };
+
+constexpr std::string_view type_name(ItemType type) {
+  constexpr std::string_view NAMES[] = {"none", "node", "craft", "tool"};
+  return NAMES[static_cast<int>(type)];
+}
+
 enum class ParamType { none, light };
 enum class ParamType2 {
   none,

@@ -7,10 +7,7 @@ const std::string NO_NAME;
 
 Object* ObjectRef::get() const { return objects_ ? objects_->find(index_, generation_) : nullptr; }
 
-Player* ObjectRef::player() const {
-  Object* object = get();
-  return object ? object->as_player() : nullptr;
-}
+Player* ObjectRef::player() const { return as_player(get()); }
 
 const std::string& Object::get_player_name() const { return NO_NAME; }
 

@@ -31,6 +31,8 @@ struct Animation {
 struct Controls {
   bool up = false, down = false, left = false, right = false;
   bool jump = false, sneak = false, dig = false, place = false;
+
+  bool is_walking() const { return up || down || left || right; }
 };
 
 enum class HpChangeReason { set_hp, punch, drown, node_damage, respawn };
@@ -102,6 +104,8 @@ class Object {
 
 /// "" when nobody acts, or no player.
 const std::string& player_name(const Object* actor);
+/// Null when nobody acts, or no player.
+inline Player* as_player(Object* actor) { return actor ? actor->as_player() : nullptr; }
 
 template <class T>
 T* ObjectRef::entity() const {

@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/api/settings.h"
 #include "engine/headless/map/voxel_map.h"
 #include "engine/headless/players/player_roster.h"
+#include "engine/headless/settings_store.h"
 
 namespace loam::headless {
 namespace {
-constexpr int DEFAULT_RANGE = 3;
 /// Loading runs hooks, which may move a player again, and so on for ever.
 constexpr int MAX_ROUNDS = 4;
 }  // namespace
@@ -21,8 +20,7 @@ void AreaKeeper::follow_players() {
 }
 
 bool AreaKeeper::find_centres() {
-  const double wanted = world_.settings.get_number("active_block_range").value_or(DEFAULT_RANGE);
-  const int range = std::max(0, to_int(wanted));
+  const int range = world_.settings.for_steps().active_block_range;
   SmallVector<BlockPos, 32> centres;
   for (const Player* player : world_.players.get_connected_players())
     centres.push_back(block_of(to_node(player->get_pos())));

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/api/host.h"
+#include "engine/headless/settings_store.h"
 #include "engine/headless/subsystems.h"
 
 namespace loam::headless {

@@ -7,7 +7,9 @@
 #include "engine/headless/players/ban_list.h"
 #include "engine/headless/players/credentials.h"
 #include "engine/headless/players/player_roster.h"
+#include "engine/headless/settings_store.h"
 #include "engine/headless/world_clock.h"
+#include "support/step_time.h"
 
 namespace loam::headless {
 
@@ -34,8 +36,7 @@ void ServerControl::request_shutdown(std::string_view message, bool reconnect, d
 }
 
 bool ServerControl::shutdown_is_due() const {
-  constexpr double ROUNDING = 1e-6;
-  return shutdown_time_ && world_.clock.game_time() + ROUNDING >= *shutdown_time_;
+  return shutdown_time_ && world_.clock.game_time() + TIME_TOLERANCE >= *shutdown_time_;
 }
 
 std::string ServerControl::get_server_status(std::string_view) const {
@@ -78,7 +79,7 @@ bool ServerControl::delete_area(NodePos corner1, NodePos corner2) {
 
 bool ServerControl::fix_light(NodePos corner1, NodePos corner2) { return world_.map.fix_light(corner1, corner2); }
 
-bool ServerControl::records_rollback() const { return world_.settings.is_on("enable_rollback_recording"); }
+bool ServerControl::records_rollback() const { return world_.settings.for_steps().enable_rollback_recording; }
 
 std::optional<std::vector<RollbackAction>> ServerControl::rollback_get_node_actions(NodePos pos, int range, int seconds,
                                                                                     int limit) {

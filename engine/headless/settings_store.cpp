@@ -44,12 +44,14 @@ bool SettingsStore::set(std::string_view key, std::string_view value) {
   entry.value = trim(value);
   lines_[entry.line] = concat(key, " = ", entry.value);
   erase_key(overrides_, key);
+  refresh();
   return true;
 }
 
 bool SettingsStore::override_for_run(std::string_view key, std::string_view value) {
   if (!fits_a_line(key, value)) return false;
   overrides_.insert_or_assign(std::string(key), std::string(trim(value)));
+  refresh();
   return true;
 }
 
@@ -71,6 +73,17 @@ void SettingsStore::read(std::string_view text, std::string_view file_name) {
   }
   lines_ = std::move(lines);
   entries_ = std::move(entries);
+  refresh();
+}
+
+void SettingsStore::refresh() {
+  const StepSettings usual;
+  for_steps_ = {
+      .time_speed = get_number("time_speed").value_or(usual.time_speed),
+      .active_block_range = std::max(0, to_int(get_number("active_block_range").value_or(usual.active_block_range))),
+      .enable_damage = is_on("enable_damage"),
+      .enable_rollback_recording = is_on("enable_rollback_recording"),
+  };
 }
 
 std::string SettingsStore::text() const { return lines_.empty() ? "" : join(lines_, "\n") + '\n'; }

@@ -8,6 +8,14 @@
 
 namespace loam::headless {
 
+/// Those that the engine asks for at every step or node change, kept ready to use.
+struct StepSettings {
+  double time_speed = 72;
+  int active_block_range = 3;
+  bool enable_damage = false;
+  bool enable_rollback_recording = false;
+};
+
 class SettingsStore final : public Settings {
  public:
   std::optional<std::string> get(std::string_view key) const override;
@@ -22,6 +30,9 @@ class SettingsStore final : public Settings {
   /// The text that was read, comments and all, with what `set` has changed.
   std::string text() const;
 
+  /// Follows every change.
+  const StepSettings& for_steps() const { return for_steps_; }
+
  private:
   struct Entry {
     std::string value;
@@ -29,9 +40,12 @@ class SettingsStore final : public Settings {
     size_t line;
   };
 
+  void refresh();
+
   Names lines_;
   StringMap<Entry> entries_;
   Fields overrides_;
+  StepSettings for_steps_;
 };
 
 }  // namespace loam::headless

@@ -4,7 +4,6 @@
 namespace loam {
 class Blame;
 class Events;
-class Settings;
 }  // namespace loam
 
 namespace loam::headless {
@@ -18,6 +17,7 @@ class ObjectArchive;
 class ObjectTable;
 class PlayerRoster;
 class Screen;
+class SettingsStore;
 class Storage;
 class VoxelMap;
 class WorldClock;
@@ -26,7 +26,7 @@ struct WorldOptions;
 /// Made before the pieces are, so a constructor may keep it but not go through it.
 struct Subsystems {
   const WorldOptions& options;
-  Settings& settings;
+  SettingsStore& settings;
   Storage& storage;
   Screen& screen;
   Blame& blame;

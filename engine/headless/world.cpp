@@ -23,7 +23,6 @@ namespace loam::headless {
 namespace {
 
 static_assert(STEP_SECONDS == 1.0 / STEPS_PER_SECOND);
-constexpr double DEFAULT_TIME_SPEED = 72;
 
 std::uint64_t choose_seed(const WorldOptions& options) { return options.seed ? *options.seed : std::random_device()(); }
 
@@ -34,7 +33,7 @@ MapgenParams new_map_params(const WorldOptions& options, const Settings& setting
 }  // namespace
 
 struct World::Parts final : MapSurroundings {
-  Parts(WorldOptions given, Settings& settings, Storage& storage, Screen& screen)
+  Parts(WorldOptions given, SettingsStore& settings, Storage& storage, Screen& screen)
       : options(std::move(given)),
         host(world),
         world{options, settings, storage, screen,  host.blame(), scope, clock,  content,
@@ -80,7 +79,7 @@ struct World::Parts final : MapSurroundings {
   bool stopped = false;
 };
 
-World::World(WorldOptions options, Settings& settings, Storage& storage, Screen& screen)
+World::World(WorldOptions options, SettingsStore& settings, Storage& storage, Screen& screen)
     : parts_(std::make_unique<Parts>(std::move(options), settings, storage, screen)) {}
 
 World::~World() = default;
@@ -104,7 +103,7 @@ void World::start(Events& events, ClientFactory start_client) {
 void World::step() {
   const Subsystems& world = parts_->world;
   world.scope.run([&] {
-    world.clock.step(world.settings.get_number("time_speed").value_or(DEFAULT_TIME_SPEED));
+    world.clock.step(world.settings.for_steps().time_speed);
     world.events->on_step(STEP_SECONDS);
     world.objects.step(STEP_SECONDS);
     world.players.step(STEP_SECONDS);

@@ -7,6 +7,7 @@
 #include "engine/api/client.h"
 #include "engine/api/engine.h"
 #include "engine/headless/players/connection.h"
+#include "engine/headless/settings_store.h"
 
 namespace loam::headless {
 
@@ -33,7 +34,7 @@ using ClientFactory = std::function<std::unique_ptr<ClientEvents>(Host&, Client&
 /// call, with host().blame() naming the module; the world can still be shut down afterwards.
 class World {
  public:
-  World(WorldOptions options, Settings& settings, Storage& storage, Screen& screen);
+  World(WorldOptions options, SettingsStore& settings, Storage& storage, Screen& screen);
   ~World();
 
   Host& host();

@@ -1,6 +1,7 @@
 // Handling items and forms.
 #include <algorithm>
 
+#include "engine/api/item_name.h"
 #include "server/verbs/verbs.h"
 
 namespace loam {

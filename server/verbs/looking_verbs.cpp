@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "builtin/game/item_entity.h"
+#include "engine/api/item_name.h"
 #include "engine/headless/map/area.h"
 #include "server/look.h"
 #include "server/suggestion.h"
@@ -129,11 +130,10 @@ void me(Console& console, Words& words) {
 }
 
 void items(Console& console, Words& words) {
-  constexpr std::string_view TYPE_NAMES[] = {"none", "node", "craft", "tool"};
   const std::string_view text = words.rest();
   for (const auto& [name, item] : console.core.registered_items()) {
     if (!contains(name, text)) continue;
-    console.output.line("item ", name, ' ', TYPE_NAMES[static_cast<int>(item->type)], ' ', quote(item->description),
+    console.output.line("item ", name, ' ', type_name(item->type), ' ', quote(item->description),
                         item->groups.empty() ? "" : " ", join(ratings(item->groups), " "));
   }
 }

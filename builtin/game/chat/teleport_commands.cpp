@@ -26,7 +26,7 @@ std::optional<Vec3> parse_coordinates(std::string_view text) {
 }
 
 Vec3 free_place_near(const Map& map, Vec3 pos) {
-  for (const Vec3 side : {Vec3{1, 0, 0}, Vec3{-1, 0, 0}, Vec3{0, 0, 1}, Vec3{0, 0, -1}})
+  for (const Vec3 side : SIDE_NEIGHBOURS)
     if (const auto node = map.get_node_or_nil(to_node(pos + side)); node && !node->def->walkable) return pos + side;
   return pos;
 }
@@ -69,7 +69,7 @@ CommandResult teleport(Core& core, std::string_view caller, std::string_view par
 CommandResult spawn(Core& core, std::string_view caller, std::string_view) {
   Player* player = core.players.get_player_by_name(caller);
   if (!player) return {.success = false};
-  const auto pos = string_to_pos(core.settings.get("static_spawnpoint").value_or(""));
+  const auto pos = core.settings.get_pos("static_spawnpoint");
   if (!pos) return failure("The spawn point is not set!");
   player->set_pos(*pos);
   return success("Teleporting to spawn...");

@@ -4,6 +4,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "engine/api/item_name.h"
 #include "engine/headless/items/dig_params.h"
 
 namespace loam::headless {
@@ -88,12 +89,11 @@ const NodeSet& ContentRegistry::node_set(const Names& names) {
 }
 
 void ContentRegistry::resolve(const Names& names, NodeSet& set) const {
-  constexpr std::string_view GROUP_PREFIX = "group:";
   std::vector<std::uint8_t> members(node_kind_count());
   for (const std::string_view name : names) {
-    if (name.starts_with(GROUP_PREFIX)) {
+    if (is_group_name(name)) {
       for (size_t id = 0; id < members.size(); ++id)
-        members[id] |= node_definitions_[id]->groups.value(name.substr(GROUP_PREFIX.size())) != 0;
+        members[id] |= node_definitions_[id]->groups.value(without_prefix(name)) != 0;
     } else if (const ContentId* id = lookup(node_ids_, resolve_alias(name))) {
       members[*id] = true;
     }

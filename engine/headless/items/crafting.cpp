@@ -42,9 +42,7 @@ Refusal Crafting::craft_into(const SlotAccess& destination) {
   craft([&](ItemStack output) {
     const ItemStack put = output.take_item(destination.room_for(output));
     if (!put.empty()) {
-      ItemStack sum = put;
-      sum.set_count(put.count() + destination.stack().count());
-      destination.set_stack(std::move(sum));
+      destination.add(put);
       destination.on_put(put);
     }
     inventory_.give(std::move(output));
@@ -71,7 +69,7 @@ Refusal Crafting::lay_out(const std::vector<Names>& pattern, InventoryList& main
     if (!cell.empty()) return "there is no room for what lies in the crafting grid";
   }
 
-  const size_t width = grid.width > 0 ? grid.width : CRAFT_GRID_SIDE;
+  const size_t width = columns_of(grid);
   for (size_t row = 0; row < pattern.size(); ++row)
     for (size_t column = 0; column < pattern[row].size(); ++column) {
       const std::string& wanted = pattern[row][column];

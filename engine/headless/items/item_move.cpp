@@ -27,10 +27,8 @@ void add_to_slot(const SlotAccess& from, const SlotAccess& to, const ItemStack& 
   const ItemStack moved = source.take_item(std::min(permit.count, to.room_for(offered)));
   if (moved.empty()) return;
 
-  ItemStack sum = moved;
-  sum.set_count(moved.count() + to.stack().count());
   if (!permit.leaves_source_full) from.set_stack(std::move(source));
-  to.set_stack(std::move(sum));
+  to.add(moved);
 
   if (from.shares_inventory_with(to)) return from.on_move(to, moved.count());
   from.on_take(moved);

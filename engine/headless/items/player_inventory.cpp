@@ -2,6 +2,7 @@
 
 #include "engine/api/events.h"
 #include "engine/headless/items/content_registry.h"
+#include "engine/headless/items/recipe_book.h"
 #include "engine/headless/screen.h"
 
 namespace loam::headless {

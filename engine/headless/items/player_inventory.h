@@ -10,7 +10,6 @@ namespace loam::headless {
 inline const std::string MAIN_LIST = "main";
 inline const std::string CRAFT_LIST = "craft";
 inline const std::string PREVIEW_LIST = "craftpreview";
-inline constexpr int CRAFT_GRID_SIDE = 3;
 
 class PlayerInventory {
  public:

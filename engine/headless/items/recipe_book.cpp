@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/api/item_name.h"
+
 namespace loam::headless {
 namespace {
 
-constexpr std::string_view GROUP_PREFIX = "group:";
-constexpr int DEFAULT_GRID_WIDTH = 3;
-
-bool uses_groups(const std::string& ingredient) { return ingredient.starts_with(GROUP_PREFIX); }
+bool uses_groups(const std::string& ingredient) { return is_group_name(ingredient); }
 
 template <class Part>
 bool uses_groups(const std::vector<Part>& parts) {
@@ -37,9 +36,9 @@ struct Layout {
 
 bool RecipeBook::serves_as(const ItemStack& item, std::string_view ingredient) const {
   if (item.empty()) return false;
-  if (!ingredient.starts_with(GROUP_PREFIX)) return item.name() == content_.resolve_alias(ingredient);
+  if (!is_group_name(ingredient)) return item.name() == content_.resolve_alias(ingredient);
   const ItemDefinition* definition = item.definition();
-  return definition && std::ranges::all_of(split(ingredient.substr(GROUP_PREFIX.size()), ","),
+  return definition && std::ranges::all_of(split(without_prefix(ingredient), ","),
                                            [&](const auto& group) { return definition->groups.value(group) != 0; });
 }
 
@@ -63,7 +62,7 @@ bool RecipeBook::fits_shape(const Shaped& recipe, const InventoryList& grid) con
       wanted.add(row, column, recipe.recipe[row][column]);
 
   Layout<ItemStack> laid;
-  const int width = grid.width > 0 ? grid.width : DEFAULT_GRID_WIDTH;
+  const int width = columns_of(grid);
   for (int index = 0; index < std::ssize(grid.stacks); ++index)
     laid.add(index / width, index % width, grid.stacks[index]);
 

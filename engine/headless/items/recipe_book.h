@@ -8,6 +8,11 @@
 
 namespace loam::headless {
 
+inline constexpr int CRAFT_GRID_SIDE = 3;
+
+/// A grid that was given no width has the usual one.
+inline int columns_of(const InventoryList& grid) { return grid.width > 0 ? grid.width : CRAFT_GRID_SIDE; }
+
 struct CraftResult {
   ItemStack output;
   /// What the ingredients leave behind.

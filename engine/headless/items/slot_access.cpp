@@ -75,6 +75,11 @@ int SlotAccess::room_for(const ItemStack& items) const {
   return held.stacks_with(items) ? held.free_space() : 0;
 }
 
+void SlotAccess::add(ItemStack items) const {
+  items.set_count(items.count() + stack().count());
+  set_stack(std::move(items));
+}
+
 InventoryMove SlotAccess::move_to(const SlotAccess& to, int count) const {
   return {slot_.list, slot_.index, to.slot_.list, to.slot_.index, count};
 }

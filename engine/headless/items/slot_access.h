@@ -24,6 +24,8 @@ class SlotAccess {
   void set_stack(ItemStack stack) const { inventory_.set_stack(slot_.list, slot_.index, std::move(stack)); }
   /// How many of such items fit in.
   int room_for(const ItemStack& items) const;
+  /// There must be room for them.
+  void add(ItemStack items) const;
 
   // The callbacks. `to` lies in the same inventory.
   int allow_move(const SlotAccess& to, int count) const;

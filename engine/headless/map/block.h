@@ -11,9 +11,6 @@
 
 namespace loam::headless {
 
-/// Sums of step lengths fall a hair short of the time they stand for.
-inline constexpr double TIME_TOLERANCE = 1e-6;
-
 /// What some nodes of a block have beside their cell, by index_in_block.
 struct NodeAttachments {
   std::map<int, NodeMetadata> metadata;

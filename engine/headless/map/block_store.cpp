@@ -6,6 +6,7 @@
 #include "engine/headless/mapgen/generator.h"
 #include "engine/headless/storage/compression.h"
 #include "engine/headless/storage/storage.h"
+#include "support/step_time.h"
 
 namespace loam::headless {
 namespace {

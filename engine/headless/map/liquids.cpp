@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/headless/items/content_registry.h"
+#include "support/step_time.h"
 
 namespace loam::headless {
 namespace {
@@ -13,8 +14,7 @@ constexpr int TOP_LEVEL = 7;
 constexpr int SOURCES_TO_RENEW = 2;
 
 constexpr NodePos UP = {0, 1, 0};
-constexpr NodePos SIDES[] = {{1, 0, 0}, {-1, 0, 0}, {0, 0, 1}, {0, 0, -1}};
-constexpr NodePos INLETS[] = {UP, SIDES[0], SIDES[1], SIDES[2], SIDES[3]};
+constexpr NodePos INLETS[] = {UP, SIDE_NEIGHBOURS[0], SIDE_NEIGHBOURS[1], SIDE_NEIGHBOURS[2], SIDE_NEIGHBOURS[3]};
 
 int level_of(Cell cell) { return cell.param2 & TOP_LEVEL; }
 
@@ -56,7 +56,7 @@ void Liquids::on_node_changed(NodePos pos, Cell before) {
   for (const NodePos side : FACE_NEIGHBOURS) unsettle(pos + side);
   // Whether the liquid above spreads or falls depends on this node.
   if (is_liquid(UP))
-    for (const NodePos side : SIDES) unsettle(pos + UP + side);
+    for (const NodePos side : SIDE_NEIGHBOURS) unsettle(pos + UP + side);
 }
 
 void Liquids::unsettle(NodePos pos) {
@@ -73,9 +73,7 @@ void Liquids::unsettle(NodePos pos) {
 }
 
 void Liquids::step(std::span<Block* const> active, double dtime) {
-  since_beat_ += dtime;
-  if (since_beat_ + TIME_TOLERANCE < BEAT_SECONDS) return;
-  since_beat_ = 0;
+  if (!has_elapsed(since_beat_, dtime, BEAT_SECONDS - TIME_TOLERANCE)) return;
 
   // All is planned before anything changes, so that no direction is faster than another.
   changes_.clear();
@@ -112,12 +110,13 @@ Cell Liquids::settled(NodePos pos, Cell cell) {
 }
 
 std::optional<Cell> Liquids::renewed_source(NodePos pos) {
-  for (const NodePos side : SIDES) {
+  for (const NodePos side : SIDE_NEIGHBOURS) {
     const ContentId id = blocks_.fetch_cell(pos + side).id;
     const Kind kind = kind_of(id);
     if (!kind.is_source || !kind.renewable || kind.source == CONTENT_IGNORE) continue;
     const auto is_alike = [&](NodePos other) { return blocks_.fetch_cell(pos + other).id == id; };
-    if (std::ranges::count_if(SIDES, is_alike) >= SOURCES_TO_RENEW && !gives_way(blocks_.fetch_cell(pos.below()).id))
+    if (std::ranges::count_if(SIDE_NEIGHBOURS, is_alike) >= SOURCES_TO_RENEW &&
+        !gives_way(blocks_.fetch_cell(pos.below()).id))
       return Cell{kind.source};
   }
   return {};

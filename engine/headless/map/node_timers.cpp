@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/headless/items/content_registry.h"
+#include "support/step_time.h"
 
 namespace loam::headless {
 namespace {

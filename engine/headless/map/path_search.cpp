@@ -7,7 +7,6 @@
 namespace loam::headless {
 namespace {
 
-constexpr NodePos WAYS[] = {{1, 0, 0}, {-1, 0, 0}, {0, 0, 1}, {0, 0, -1}};
 /// Far more than any mob's search area holds; it bounds a search whose limits are wild.
 constexpr std::size_t MAX_PLACES = 100'000;
 constexpr std::size_t USUAL_PLACES = 2048;
@@ -83,7 +82,7 @@ class PathSearch {
     const auto index = static_cast<int>(places_.size());
     places_.push_back(place);
     reached_.set(place.pos, true);
-    for (const NodePos way : WAYS) {
+    for (const NodePos way : SIDE_NEIGHBOURS) {
       const std::optional<NodePos> next = step(place.pos, way);
       if (!next || !bounds_.contains(*next) || reached_.find(*next)) continue;
       (moves_left(*next) < moves_left(place.pos) ? direct_ : detours_).push_back({*next, index});

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/headless/items/content_registry.h"
+#include "support/step_time.h"
 
 namespace loam::headless {
 namespace {

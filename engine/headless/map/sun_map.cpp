@@ -3,13 +3,9 @@
 #include <algorithm>
 
 #include "engine/headless/items/content_registry.h"
+#include "support/step_time.h"
 
 namespace loam::headless {
-namespace {
-
-constexpr int NO_FLOOR = -MAP_LIMIT - 1;
-
-}  // namespace
 
 int SunMap::least_steps_to_sun(NodePos pos, int radius) {
   BlockArea around = blocks_of(NodeArea::around(pos, radius).within(MAP_NODES));
@@ -30,7 +26,7 @@ void SunMap::on_node_changed(NodePos pos, bool lets_sun_through) {
   if (!column) return;
   column->changed_heights.insert(block.y);
 
-  int& floor = column->floor[index_in_column(pos)];
+  int& floor = column->floor[column_index(pos)];
   if (lets_sun_through ? pos.y != floor : pos.y <= floor) return;
   floor = lets_sun_through ? find_floor(*column, pos) : pos.y;
   column->lowest_floor = std::ranges::min(column->floor);
@@ -44,9 +40,7 @@ void SunMap::forget(BlockArea area) {
 }
 
 void SunMap::step(double dtime) {
-  since_sweep_ += dtime;
-  if (since_sweep_ < BlockStore::UNLOAD_SECONDS) return;
-  since_sweep_ = 0;
+  if (!has_elapsed(since_sweep_, dtime, BlockStore::UNLOAD_SECONDS)) return;
   last_ = nullptr;
   std::erase_if(columns_, [](const auto& entry) { return !entry.second.used; });
   for (auto& [key, column] : columns_) column.used = false;
@@ -66,28 +60,28 @@ SunMap::Column SunMap::survey(Key key) {
   Column column = {.generated = generator_->sun_floor(x, z), .changed_heights = blocks_.changed_heights(x, z)};
   NodeArea top = nodes_of({x, 0, z});
   top.min.y = top.max.y = MAP_LIMIT;
-  top.for_each([&](NodePos pos) { column.floor[index_in_column(pos)] = find_floor(column, pos); });
+  top.for_each([&](NodePos pos) { column.floor[column_index(pos)] = find_floor(column, pos); });
   column.lowest_floor = std::ranges::min(column.floor);
   return column;
 }
 
 /// The y of the first node that stops the sun, going down from a position.
 int SunMap::find_floor(const Column& column, NodePos from) {
-  const int generated = column.generated[index_in_column(from)];
-  for (NodePos pos = from; pos.y > NO_FLOOR;) {
+  const int generated = column.generated[column_index(from)];
+  for (NodePos pos = from; pos.y > NO_SUN_FLOOR;) {
     if (pos.y >= generated) {
       // Unchanged sky needs no look: go on at the next changed block, unless the land comes first.
       const auto above = column.changed_heights.upper_bound(block_of(pos).y);
       const int changed_top =
-          above == column.changed_heights.begin() ? NO_FLOOR : BlockPos{.y = *std::prev(above)}.max_node().y;
-      if (changed_top < generated || changed_top == NO_FLOOR) return generated;
+          above == column.changed_heights.begin() ? NO_SUN_FLOOR : BlockPos{.y = *std::prev(above)}.max_node().y;
+      if (changed_top < generated || changed_top == NO_SUN_FLOOR) return generated;
       pos.y = std::min(pos.y, changed_top);
     }
     const Block& block = *blocks_.fetch(block_of(pos));
     for (const int bottom = block.pos.min_node().y; pos.y >= bottom; --pos.y)
       if (!content_.traits(block.cells[index_in_block(pos)].id).sunlight_propagates) return pos.y;
   }
-  return NO_FLOOR;
+  return NO_SUN_FLOOR;
 }
 
 }  // namespace loam::headless

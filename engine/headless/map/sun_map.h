@@ -17,7 +17,7 @@ class SunMap {
   void start(Generator& generator) { generator_ = &generator; }
 
   /// Whether this node and all above it let the sun through. The position must be in the map.
-  bool is_sunlit(NodePos pos) { return pos.y > column_at(block_of(pos)).floor[index_in_column(pos)]; }
+  bool is_sunlit(NodePos pos) { return pos.y > column_at(block_of(pos)).floor[column_index(pos)]; }
   /// No sunlit node within `radius` is fewer steps away than this.
   int least_steps_to_sun(NodePos pos, int radius);
 
@@ -35,7 +35,6 @@ class SunMap {
   };
   using Key = std::pair<int, int>;
 
-  static int index_in_column(NodePos pos) { return (pos.z & 15) << 4 | (pos.x & 15); }
   Column& column_at(BlockPos block) {
     return last_ && last_key_ == Key(block.x, block.z) ? *last_ : find_column({block.x, block.z});
   }

@@ -11,8 +11,6 @@
 namespace loam::headless {
 namespace {
 
-constexpr int NO_FLOOR = -MAP_LIMIT - 1;
-
 /// Sunlit air, everywhere.
 class SingleNode final : public Generator {
  public:
@@ -20,7 +18,7 @@ class SingleNode final : public Generator {
 
   SunFloor sun_floor(int, int) override {
     SunFloor floor;
-    floor.fill(NO_FLOOR);
+    floor.fill(NO_SUN_FLOOR);
     return floor;
   }
 
@@ -53,13 +51,13 @@ class Landscape final : public Generator {
   // Read off the blocks themselves, so that it cannot disagree with them.
   SunFloor sun_floor(int block_x, int block_z) override {
     SunFloor floor;
-    floor.fill(NO_FLOOR);
+    floor.fill(NO_SUN_FLOOR);
     Cells cells;
     BlockPos block = {block_x, block_of({.y = decorator_.overlay({block_x, block_z}).top}).y, block_z};
-    for (; block.y >= MAP_BLOCKS.min.y && std::ranges::min(floor) == NO_FLOOR; --block.y) {
+    for (; block.y >= MAP_BLOCKS.min.y && std::ranges::min(floor) == NO_SUN_FLOOR; --block.y) {
       generate(block, cells);
       for (int column = 0; column < PLOT_AREA; ++column)
-        if (floor[column] == NO_FLOOR) floor[column] = find_floor(block, cells, column);
+        if (floor[column] == NO_SUN_FLOOR) floor[column] = find_floor(block, cells, column);
     }
     return floor;
   }
@@ -73,7 +71,7 @@ class Landscape final : public Generator {
   int find_floor(BlockPos block, const Cells& cells, int column) const {
     for (int y = block.max_node().y; y >= block.min_node().y; --y)
       if (!content_.traits(cells[index_in_block(PlotPos().node(column, y))].id).sunlight_propagates) return y;
-    return NO_FLOOR;
+    return NO_SUN_FLOOR;
   }
 
   const ContentRegistry& content_;

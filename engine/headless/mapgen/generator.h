@@ -7,14 +7,16 @@
 
 #include "engine/api/mapgen.h"
 #include "engine/headless/map/block_pos.h"
+#include "engine/headless/mapgen/plot.h"
 
 namespace loam::headless {
 
 class ContentRegistry;
 
-/// For each of the 16 by 16 columns of nodes (x runs fastest), the y of the highest node without
-/// `sunlight_propagates`. The sun reaches everything above it.
-using SunFloor = std::array<int, BLOCK_SIDE * BLOCK_SIDE>;
+/// For each column, the y of the highest node without `sunlight_propagates`. The sun reaches everything above it.
+using SunFloor = PerColumn<int>;
+/// That of a column which the sun shines right through.
+inline constexpr int NO_SUN_FLOOR = -MAP_LIMIT - 1;
 
 class Generator {
  public:

@@ -3,6 +3,7 @@
 #include "engine/headless/players/ban_list.h"
 #include "engine/headless/players/credentials.h"
 #include "engine/headless/players/player_roster.h"
+#include "engine/headless/settings_store.h"
 
 namespace loam::headless {
 namespace {

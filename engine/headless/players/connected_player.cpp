@@ -7,6 +7,7 @@
 #include "engine/headless/map/voxel_map.h"
 #include "engine/headless/objects/punch_damage.h"
 #include "engine/headless/screen.h"
+#include "engine/headless/settings_store.h"
 #include "support/position_text.h"
 
 namespace loam::headless {
@@ -15,7 +16,7 @@ constexpr Box PLAYER_BOX = {-0.3, 0, -0.3, 0.3, 1.75, 0.3};
 }
 
 Vec3 spawn_position(const Subsystems& world) {
-  const auto fixed = string_to_pos(world.settings.get("static_spawnpoint").value_or(""));
+  const auto fixed = world.settings.get_pos("static_spawnpoint");
   return fixed ? *fixed : world.map.find_spawn();
 }
 
@@ -62,7 +63,7 @@ void ConnectedPlayer::set_hp(int hp, HpChangeReason reason) {
 
 void ConnectedPlayer::punch(const Punch& punch) {
   if (is_removed() || body_.hp == 0) return;
-  const int damage = world_.settings.is_on("enable_damage") ? punch_damage(punch, body_.armor_groups) : 0;
+  const int damage = world_.settings.for_steps().enable_damage ? punch_damage(punch, body_.armor_groups) : 0;
   if (!world_.events->on_punchplayer(*this, punch, damage)) set_hp(body_.hp - damage, HpChangeReason::punch);
 }
 

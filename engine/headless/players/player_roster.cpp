@@ -10,6 +10,7 @@
 #include "engine/headless/players/connected_player.h"
 #include "engine/headless/players/hazards.h"
 #include "engine/headless/screen.h"
+#include "engine/headless/settings_store.h"
 #include "engine/headless/storage/storage.h"
 
 namespace loam::headless {
@@ -106,7 +107,7 @@ void PlayerRoster::leave(ConnectedPlayer& player) {
 }
 
 void PlayerRoster::step(double dtime) {
-  const bool damage_is_on = world_.settings.is_on("enable_damage");
+  const bool damage_is_on = world_.settings.for_steps().enable_damage;
   for (Visit& visit : visits_) {
     if (visit.leaving) continue;
     ++visit.steps;

@@ -126,6 +126,19 @@ TEST_F(Railways, ACartIsFreeAgainWhenItsDriverLeaves) {
   EXPECT_EQ(alice->get_attach(), &cart);
 }
 
+TEST_F(Railways, AHookMayRemoveTheCartWhoseEntityIsBeingSpawned) {
+  write("railcart.txt", R"(return {{id = 1, name = "test:ghost", pos = {x = 0, y = 0, z = 0}}})");
+  test_module = [](Core& core) {
+    auto& carts = *core.find_module<railcart::Railcart>();
+    carts.register_entity("test:ghost", {.on_activate = [&carts](auto&&...) { carts.remove_cart(1); }});
+  };
+  alice.move({0, 1, 0});
+  ASSERT_THAT(records(), SizeIs(1));
+  step();
+  EXPECT_THAT(records(), IsEmpty());
+  EXPECT_THAT(entities("test:ghost"), IsEmpty());
+}
+
 TEST_F(Railways, AnUnreadableFileIsSetAsideAndAFailedWriteIsLogged) {
   write("railcart.txt", "return {{id = 1");
   std::filesystem::create_directory(path("railcart.txt.tmp"));

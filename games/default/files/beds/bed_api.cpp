@@ -4,6 +4,7 @@
 #include "builtin/game/falling.h"
 #include "builtin/game/placing.h"
 #include "default/sounds.h"
+#include "engine/api/item_name.h"
 
 namespace loam::beds {
 namespace {
@@ -18,14 +19,6 @@ struct Bed {
     return beside;
   }
 
-  bool has_room_for_top(NodePos pos, std::string_view placer) const {
-    const Node there = core.map.get_node(pos);
-    if (there.is_ignore() || !there.def->buildable_to) return false;
-    if (!core.is_protected(pos, placer)) return true;
-    core.record_protection_violation(pos, placer);
-    return false;
-  }
-
   HandResult place(ItemStack stack, Object* placer, const PointedThing& pointed) const {
     if (auto in_hand = rightclick_pointed_node(core, stack, placer, pointed)) return in_hand;
     if (!pointed.is_node()) return stack;
@@ -34,7 +27,7 @@ struct Bed {
     const Node top_node = core.content.node(top, facing);
     const NodePos bottom_pos = core.map.get_node(pointed.under).def->buildable_to ? pointed.under : pointed.above;
     const NodePos top_pos = bottom_pos + toward_top(top_node);
-    if (!has_room_for_top(top_pos, player_name(placer))) return stack;
+    if (!is_free(core.map, top_pos) || !may_change(core, top_pos, player_name(placer))) return stack;
 
     const Placement placed = core.item_place_node(std::move(stack), placer, pointed, {.param2 = facing});
     if (placed.pos == bottom_pos) core.map.set_node(top_pos, top_node);
@@ -58,7 +51,7 @@ struct Bed {
 
   HandResult click(NodePos pos, Node node, Object* clicker, ItemStack, const PointedThing&) const {
     const auto bottom_pos = node.name() == bottom ? pos : other_half(pos, node);
-    Player* player = clicker ? clicker->as_player() : nullptr;
+    Player* player = as_player(clicker);
     if (bottom_pos && player && api.on_rightclick) api.on_rightclick(*bottom_pos, *player);
     return {};
   }
@@ -88,7 +81,7 @@ struct Bed {
 NodePos toward_top(Node half) { return facedir_to_dir(half.param2).value_or(NodePos()); }
 
 void BedApi::register_bed(std::string_view name, const BedDefinition& definition) {
-  const std::string_view own_name = name.substr(name.starts_with(':') ? 1 : 0);
+  const std::string_view own_name = registered_name(name);
   const Bed bed{core_, *this, concat(own_name, "_bottom"), concat(own_name, "_top")};
 
   ItemDefinition bottom = bed.half(definition.tiles.bottom, definition.nodebox.bottom);

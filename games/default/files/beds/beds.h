@@ -35,7 +35,6 @@ class Beds final : public BedApi {
   void end_night(bool with_forms);
   bool receive_fields(Player& sender, std::string_view formname, const Fields& fields);
 
-  std::string world_file(std::string_view name) const;
   bool convert_older_spawns();
 
   base::Base& base_;

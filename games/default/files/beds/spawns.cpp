@@ -9,12 +9,8 @@ namespace {
 constexpr std::string_view SPAWN_FILE = "beds_spawns", OLDER_FILE = "beds_player_spawns";
 }
 
-std::string Beds::world_file(std::string_view name) const {
-  return concat(core_.server.get_worldpath(), core_.host.directory_separator(), name);
-}
-
 void Beds::read_spawns() {
-  const std::string path = world_file(SPAWN_FILE);
+  const std::string path = core_.world_file(SPAWN_FILE);
   const FileText file = read_file(path);
   may_replace_spawn_file_ = file.text || file.is_missing();
   if (!may_replace_spawn_file_) core_.log(LogLevel::warning, "Cannot read ", path, ": ", file.error.message());
@@ -32,7 +28,7 @@ void Beds::read_spawns() {
 
 /// False when there is no older file to go by.
 bool Beds::convert_older_spawns() {
-  const std::string path = world_file(OLDER_FILE);
+  const std::string path = core_.world_file(OLDER_FILE);
   const FileText file = read_file(path);
   if (file.is_missing()) return false;
   auto older = parse_older_spawns(file.text.value_or(""));
@@ -46,7 +42,7 @@ bool Beds::convert_older_spawns() {
 }
 
 bool Beds::save_spawns() const {
-  const std::string path = world_file(SPAWN_FILE);
+  const std::string path = core_.world_file(SPAWN_FILE);
   if (!may_replace_spawn_file_) {
     core_.log(LogLevel::error, "Cannot write ", path, ": it could not be read");
     return false;

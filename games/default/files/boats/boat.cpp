@@ -60,7 +60,7 @@ void Boat::on_rightclick(Player& clicker) {
 }
 
 void Boat::on_punch(const Punch& punch) {
-  Player* puncher = punch.hitter ? punch.hitter->as_player() : nullptr;
+  Player* puncher = as_player(punch.hitter);
   if (!puncher || object().is_removed()) return;
   if (puncher == driver()) {
     unseat(*puncher);

@@ -1,5 +1,7 @@
 #include "bodivex/bodivex.h"
 
+#include "support/step_time.h"
+
 namespace loam::bodivex {
 namespace {
 
@@ -37,9 +39,7 @@ Bodivex::Bodivex(Core& core, const gorvane::Armor& armor, const beds::Beds& beds
 }
 
 void Bodivex::step(double dtime) {
-  since_pass_ += dtime;
-  if (since_pass_ < PASS_INTERVAL) return;
-  since_pass_ = 0;
+  if (!has_elapsed(since_pass_, dtime, PASS_INTERVAL)) return;
   for (Player* player : core_.players.get_connected_players())
     if (!beds_.player.contains(player->name())) affect(*player);
 }

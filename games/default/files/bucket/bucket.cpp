@@ -18,16 +18,10 @@ constexpr struct Filling {
     {"default:lava_source", "bucket:bucket_lava", "Lava Bucket", "bucket_lava.png"},
 };
 
-bool may_change(Core& core, NodePos pos, const Object* user) {
-  if (!core.is_protected(pos, player_name(user))) return true;
-  core.record_protection_violation(pos, player_name(user));
-  return false;
-}
-
 HandResult scoop(Core& core, ItemStack buckets, Object* user, const PointedThing& pointed) {
-  if (!user || !pointed.is_node()) return std::nullopt;
+  if (!user || !pointed.is_node()) return {};
   const auto* filling = std::ranges::find(FILLINGS, core.map.get_node(pointed.under).name(), &Filling::source);
-  if (filling == std::end(FILLINGS) || !may_change(core, pointed.under, user)) return std::nullopt;
+  if (filling == std::end(FILLINGS) || !may_change(core, pointed.under, player_name(user))) return {};
 
   core.map.remove_node(pointed.under);
   const ItemStack full = core.stack(filling->bucket);
@@ -39,13 +33,13 @@ HandResult scoop(Core& core, ItemStack buckets, Object* user, const PointedThing
 
 HandResult pour(Core& core, const Filling& filling, const ItemStack& bucket, Object* user,
                 const PointedThing& pointed) {
-  if (!pointed.is_node()) return std::nullopt;
+  if (!pointed.is_node()) return {};
   if (auto left_in_hand = rightclick_pointed_node(core, bucket, user, pointed)) return left_in_hand;
 
-  const auto is_free = [&](NodePos pos) { return core.map.get_node(pos).def->buildable_to; };
-  const NodePos target = is_free(pointed.under) ? pointed.under : pointed.above;
-  if (!is_free(target) || !may_change(core, target, user) || !core.map.set_node(target, filling.source))
-    return std::nullopt;
+  const auto gives_way = [&](NodePos pos) { return core.map.get_node(pos).def->buildable_to; };
+  const NodePos target = gives_way(pointed.under) ? pointed.under : pointed.above;
+  if (!gives_way(target) || !may_change(core, target, player_name(user)) || !core.map.set_node(target, filling.source))
+    return {};
   return core.stack(EMPTY_BUCKET);
 }
 

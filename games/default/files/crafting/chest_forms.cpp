@@ -28,7 +28,7 @@ void register_chest_forms(base::Base& base) {
   base.chest_formspec = chest_form("current_name");
   base.get_locked_chest_formspec = [&map](NodePos pos) {
     grow_chest(map.get_meta(pos));
-    return chest_form(concat("nodemeta:", pos.x, ',', pos.y, ',', pos.z));
+    return chest_form(base::node_location(pos));
   };
   base.core.register_abm({
       .label = "Chest growth",

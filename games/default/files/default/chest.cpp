@@ -40,11 +40,10 @@ void label_half(MetaRef meta, std::string_view upper_rows, std::string_view lowe
 }
 
 void pair_up(Map& map, NodePos left, NodePos right, int facing) {
-  const auto location = [](NodePos pos) { return concat("nodemeta:", pos.x, ',', pos.y, ',', pos.z); };
   map.swap_node(left, LEFT_HALF, facing);
   map.swap_node(right, RIGHT_HALF, facing);
-  label_half(map.get_meta(left), "current_name", location(right));
-  label_half(map.get_meta(right), location(left), "current_name");
+  label_half(map.get_meta(left), "current_name", node_location(right));
+  label_half(map.get_meta(right), node_location(left), "current_name");
 }
 
 void construct_chest(Map& map, NodePos pos) {

@@ -3,6 +3,9 @@
 
 #include <string_view>
 
+#include "support/text.h"
+#include "support/vector.h"
+
 namespace loam::base {
 
 /// At the top right of a form that is nine slots wide.
@@ -17,5 +20,8 @@ inline constexpr std::string_view PAINTED_FORM_COLORS =
 inline constexpr std::string_view PLAYER_INVENTORY_ROWS =
     "list[current_player;main;0,4.5;9,3;9]"
     "list[current_player;main;0,7.74;9,1;]";
+
+/// How a list element names the inventory of the node at `pos`.
+inline std::string node_location(NodePos pos) { return concat("nodemeta:", pos.x, ',', pos.y, ',', pos.z); }
 
 }  // namespace loam::base

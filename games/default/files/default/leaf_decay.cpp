@@ -3,6 +3,7 @@
 #include "builtin/game/falling.h"
 #include "builtin/game/item_entity.h"
 #include "builtin/game/node_drops.h"
+#include "support/step_time.h"
 
 namespace loam::base {
 namespace {
@@ -26,9 +27,7 @@ LeafDecay::LeafDecay(Core& core) : core_(core), trunks_(core.content.node_set({"
 void LeafDecay::step(double dtime) {
   leafdecay_trunk_find_allow_accumulator = to_int(dtime * SEARCHES_PER_SECOND);
 
-  since_sweep_ += dtime;
-  if (since_sweep_ < SECONDS_BETWEEN_SWEEPS) return;
-  since_sweep_ = 0;
+  if (!has_elapsed(since_sweep_, dtime, SECONDS_BETWEEN_SWEEPS)) return;
   std::erase_if(leafdecay_trunk_cache,
                 [&](const auto& entry) { return !core_.map.get_node_or_nil(position_of(entry.first)); });
 }

@@ -87,7 +87,7 @@ void PlayerModels::animate(Player& player) {
   const double speed = keys.sneak ? model->animation_speed / 2 : model->animation_speed;
   if (player.get_hp() == 0) {
     player_set_animation(player, "lay");
-  } else if (keys.up || keys.down || keys.left || keys.right) {
+  } else if (keys.is_walking()) {
     // Only an animation that starts anew takes on a new speed.
     if (std::exchange(sneaked_[player.name()], keys.sneak) != keys.sneak) appearance->animation.reset();
     player_set_animation(player, keys.dig ? "walk_mine" : "walk", speed);

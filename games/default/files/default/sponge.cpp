@@ -1,6 +1,7 @@
 // The sponge, which soaks up the water around the spot where it is placed.
 #include <algorithm>
 
+#include "builtin/game/placing.h"
 #include "default/contents.h"
 
 namespace loam::base {
@@ -35,9 +36,7 @@ bool soak_up_water(Core& core, NodePos centre, std::string_view placer) {
 HandResult place_sponge(Core& core, ItemStack stack, Object* placer, const PointedThing& pointed) {
   if (!pointed.is_node()) return stack;
   const NodePos target = pointed.above;
-  const Node replaced = core.map.get_node(target);
-  if (replaced.is_ignore() || !replaced.def->buildable_to || core.is_protected(target, player_name(placer)))
-    return stack;
+  if (!is_free(core.map, target) || core.is_protected(target, player_name(placer))) return stack;
 
   const bool wet = is_in_water(core.map, target) && soak_up_water(core, target, player_name(placer));
   core.map.set_node(target, wet ? "default:sponge_wet" : "default:sponge");

@@ -15,7 +15,7 @@ std::string workbench_form() {
 
 HandResult show_workbench(Core& core, NodePos, Node, Object* clicker, ItemStack, const PointedThing&) {
   core.players.show_formspec(player_name(clicker), "main", workbench_form());
-  return std::nullopt;
+  return {};
 }
 
 }  // namespace

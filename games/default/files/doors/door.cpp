@@ -1,5 +1,6 @@
 // How any door is placed, opened and dug.
 #include "builtin/game/facing.h"
+#include "builtin/game/placing.h"
 #include "doors/doors.h"
 #include "doors/trapdoors.h"
 
@@ -34,7 +35,7 @@ struct Door {
     if (core.is_protected(bottom, placer_name) || core.is_protected(top, placer_name)) return stack;
     if (const Node under = core.map.get_node(pointed.under); under.def->on_rightclick)
       return under.def->on_rightclick(pointed.under, under, placer, stack, pointed);
-    if (!is_free(bottom) || !is_free(top) || !placer || !placer->is_player()) return stack;
+    if (!is_free(core.map, bottom) || !is_free(core.map, top) || !placer || !placer->is_player()) return stack;
 
     const int facing = dir_to_facedir(placer->get_look_dir());
     const int variant = contains(core.map.get_node(bottom + HINGE_SIDE[facing]).name(), name + "_b_") ? 2 : 1;
@@ -44,11 +45,6 @@ struct Door {
     }
     if (!core.settings.is_on("creative_mode")) stack.take_item();
     return stack;
-  }
-
-  bool is_free(NodePos pos) const {
-    const Node node = core.map.get_node(pos);
-    return node.def->buildable_to && !node.is_ignore();
   }
 
   bool obeys(NodePos pos, const Object* actor) const {

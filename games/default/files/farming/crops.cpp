@@ -4,6 +4,7 @@
 #include "builtin/game/placing.h"
 #include "creative/creative.h"
 #include "default/sounds.h"
+#include "engine/api/item_name.h"
 #include "farming/farming.h"
 
 namespace loam::farming {
@@ -21,6 +22,11 @@ DropTable stage_drops(const PlantItems& items, int stage, int steps) {
   for (const std::string& item : {items.harvest, items.seed})
     for (const double each : {rarity, 2 * rarity}) drops.items.push_back({.items = {item}, .rarity = each});
   return drops;
+}
+
+/// "" beyond the last stage.
+std::string stage_name(const PlantItems& items, int stage, const PlantDefinition& plant) {
+  return stage <= plant.steps ? concat(items.harvest, '_', stage) : "";
 }
 
 std::string capitalised(std::string word) {
@@ -43,8 +49,7 @@ std::optional<PlantItems> Farming::register_plant(std::string_view name, const P
   registered_plants[short_name] = plant;
 
   const PlantItems items{.seed = concat(module, ":seed_", short_name), .harvest = concat(module, ':', short_name)};
-  const auto stage_name = [&](int stage) { return stage <= plant.steps ? concat(items.harvest, '_', stage) : ""; };
-  register_seed(items.seed, stage_name(1), plant);
+  register_seed(items.seed, stage_name(items, 1, plant), plant);
   core_.register_craftitem(':' + items.harvest, {
                                                     .description = capitalised(short_name),
                                                     .inventory_image = concat(module, '_', short_name, ".png"),
@@ -53,30 +58,8 @@ std::optional<PlantItems> Farming::register_plant(std::string_view name, const P
 
   Names growing{items.seed};
   for (int stage = 1; stage <= plant.steps; ++stage) {
-    if (stage < plant.steps) growing.push_back(stage_name(stage));
-    core_.register_node(':' + stage_name(stage), {
-                                                     .drawtype = DrawType::plantlike,
-                                                     .tiles = {concat(module, '_', short_name, '_', stage, ".png")},
-                                                     .waving = 1,
-                                                     .paramtype = ParamType::light,
-                                                     .paramtype2 = plant.paramtype2,
-                                                     .place_param2 = plant.place_param2,
-                                                     .selection_box = fixed_box(CROP_SELECTION),
-                                                     .walkable = false,
-                                                     .buildable_to = true,
-                                                     .groups = {{"snappy", 3},
-                                                                {"flammable", 2},
-                                                                {"plant", 1},
-                                                                {"not_in_creative_inventory", 1},
-                                                                {"attached_node", 1},
-                                                                {short_name, stage}},
-                                                     .drop = stage_drops(items, stage, plant.steps),
-                                                     .sounds = base::node_sound_leaves_defaults(),
-                                                     .on_timer = hook(&Farming::grow_plant, *this),
-                                                     .extras = {Growth{.next_plant = stage_name(stage + 1),
-                                                                       .minlight = plant.minlight,
-                                                                       .maxlight = plant.maxlight}},
-                                                 });
+    if (stage < plant.steps) growing.push_back(stage_name(items, stage, plant));
+    register_stage(items, stage, plant);
   }
 
   // For crops that were saved without a timer.
@@ -86,6 +69,31 @@ std::optional<PlantItems> Farming::register_plant(std::string_view name, const P
       .action = [this](NodePos pos, Node) { start_retry_timer(pos); },
   });
   return items;
+}
+
+void Farming::register_stage(const PlantItems& items, int stage, const PlantDefinition& plant) {
+  const std::string name = stage_name(items, stage, plant);
+  Groups groups = {
+      {"snappy", 3}, {"flammable", 2}, {"plant", 1}, {"not_in_creative_inventory", 1}, {"attached_node", 1}};
+  groups.set(without_prefix(items.harvest), stage);
+  const Growth growth{
+      .next_plant = stage_name(items, stage + 1, plant), .minlight = plant.minlight, .maxlight = plant.maxlight};
+  core_.register_node(':' + name, {
+                                      .drawtype = DrawType::plantlike,
+                                      .tiles = {replace_all(name, ":", "_") + ".png"},
+                                      .waving = 1,
+                                      .paramtype = ParamType::light,
+                                      .paramtype2 = plant.paramtype2,
+                                      .place_param2 = plant.place_param2,
+                                      .selection_box = fixed_box(CROP_SELECTION),
+                                      .walkable = false,
+                                      .buildable_to = true,
+                                      .groups = groups,
+                                      .drop = stage_drops(items, stage, plant.steps),
+                                      .sounds = base::node_sound_leaves_defaults(),
+                                      .on_timer = hook(&Farming::grow_plant, *this),
+                                      .extras = {growth},
+                                  });
 }
 
 void Farming::register_seed(const std::string& seed, const std::string& first_stage, const PlantDefinition& plant) {

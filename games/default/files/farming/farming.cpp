@@ -1,6 +1,7 @@
 #include "farming/farming.h"
 
 #include "builtin/game/eating.h"
+#include "builtin/game/placing.h"
 #include "default/base.h"
 #include "default/sounds.h"
 
@@ -72,10 +73,7 @@ void Farming::register_wheat() {
 }
 
 bool Farming::is_refused(const PointedThing& pointed, std::string_view name) const {
-  const NodePos checked = core_.is_protected(pointed.under, name) ? pointed.under : pointed.above;
-  if (!core_.is_protected(checked, name)) return false;
-  core_.record_protection_violation(checked, name);
-  return true;
+  return !may_change(core_, pointed.under, name) || !may_change(core_, pointed.above, name);
 }
 
 }  // namespace loam::farming

@@ -81,6 +81,7 @@ class Farming {
   void register_soil();
   void register_hoes();
   void register_wheat();
+  void register_stage(const PlantItems& items, int stage, const PlantDefinition& plant);
   void register_seed(const std::string& seed, const std::string& first_stage, const PlantDefinition& plant);
 
   /// Reports the violation, when either cell of the pointed face is protected.

@@ -3,12 +3,13 @@
 
 #include "builtin/game/wear.h"
 #include "creative/creative.h"
+#include "engine/api/item_name.h"
 #include "farming/farming.h"
 
 namespace loam::farming {
 
 void Farming::register_hoe(std::string_view name, const HoeDefinition& hoe) {
-  if (name.starts_with(':')) name.remove_prefix(1);
+  name = registered_name(name);
   if (hoe.max_uses < 2) throw LoadError("Hoe ", name, " must last at least 2 uses");
 
   const auto till = [this, uses = hoe.max_uses](ItemStack stack, Object* user, const PointedThing& pointed) {

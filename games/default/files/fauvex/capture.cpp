@@ -34,11 +34,7 @@ ItemStack egg_holding(const Mob& mob) {
 
 /// False, and the mob stays, when the stack can be neither given nor dropped.
 bool exchange_for(Mob& mob, const ItemStack& stack, const Player& catcher) {
-  const InvRef inventory = catcher.get_inventory();
-  if (inventory.room_for_item("main", stack))
-    inventory.add_item("main", stack);
-  else if (!spawn_item(mob.core(), catcher.get_pos(), stack))
-    return false;
+  if (!give_or_drop(mob.core(), catcher, stack, catcher.get_pos())) return false;
 
   mob.mob_sound("default_place_node_hard");
   mob.object().remove();

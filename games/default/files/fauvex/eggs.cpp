@@ -1,4 +1,5 @@
 // Spawn eggs, and the old names of mobs and their eggs.
+#include "engine/api/item_name.h"
 #include "fauvex/mobs.h"
 
 namespace loam::mobs {

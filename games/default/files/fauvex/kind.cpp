@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/api/item_name.h"
 #include "fauvex/mobs.h"
 
 namespace loam::mobs {

@@ -8,9 +8,6 @@ namespace loam::mobs {
 
 class Mobs;
 
-/// A name as the registry stores it, without the ":" that lifts the module prefix rule.
-constexpr std::string_view registered_name(std::string_view name) { return name.substr(name.starts_with(':')); }
-
 struct MobKind : MobDefinition {
   MobKind(Mobs& mobs, std::string_view name, MobDefinition definition);
 

@@ -1,6 +1,7 @@
 // Feeding and taming a mob, and what its owner can do then: name it and protect it.
 #include <algorithm>
 
+#include "engine/api/item_name.h"
 #include "fauvex/mobs.h"
 #include "support/form_text.h"
 #include "support/utf8.h"
@@ -20,8 +21,7 @@ constexpr Burst RUNE_SPARKS{.amount = 25, .texture = "mobs_protect_particle.png"
 
 /// Tells the player something of the mob: "cow" and the news.
 void report(const Mob& mob, const Player& player, std::string_view news) {
-  const std::string_view name = mob.name();
-  mob.core().players.chat_send_player(player.name(), concat(name.substr(name.find(':') + 1), news));
+  mob.core().players.chat_send_player(player.name(), concat(without_prefix(mob.name()), news));
 }
 
 void heal(Mob& mob, const Player& feeder) {

@@ -11,15 +11,7 @@ Hunger::Hunger(Core& core) : core_(core) {
   offer_older_names();
   if (!core.settings.is_on("enable_damage")) return;
 
-  core.hud.register_bar("hunger", {
-                                      .position = {0.5, 1},
-                                      .alignment = {-1, -1},
-                                      .offset = {8, -94},
-                                      .size = {24, 24},
-                                      .text = "hunger.png",
-                                      .background = "hunger_bg.png",
-                                      .number = WELL_FED,
-                                  });
+  core.hud.register_bar("hunger", statbar({8, -94}, "hunger.png", "hunger_bg.png", WELL_FED));
   core.do_item_eat = hook(&Hunger::eat, *this);
   register_callbacks();
 }

@@ -2,22 +2,15 @@
 #include <algorithm>
 
 #include "hunger/hunger.h"
+#include "support/step_time.h"
 
 namespace loam::hunger {
 namespace {
 
 constexpr std::string_view LEVEL_ATTRIBUTE = "hunger:level";
 
-bool is_due(double& since, double dtime, double interval) {
-  since += dtime;
-  if (since < interval) return false;
-  since = 0;
-  return true;
-}
-
 bool has_moved(const Player& player, Vec3 before) {
-  const Controls keys = player.get_player_control();
-  return !player.get_attach() && (keys.up || keys.down || keys.left || keys.right || player.get_pos() != before);
+  return !player.get_attach() && (player.get_player_control().is_walking() || player.get_pos() != before);
 }
 
 void heal_or_starve(Player& player, int level) {
@@ -53,7 +46,7 @@ void Hunger::show(Player& player, int level) const {
 }
 
 void Hunger::exhaust(Object* actor, double exhaustion) {
-  Player* player = actor ? actor->as_player() : nullptr;
+  Player* player = as_player(actor);
   PlayerHunger* state = player ? lookup(players, player->name()) : nullptr;
   if (!state) return;
   state->exhaus += exhaustion;
@@ -64,12 +57,12 @@ void Hunger::exhaust(Object* actor, double exhaustion) {
 
 void Hunger::step(Player& player, PlayerHunger& state, double dtime) {
   if (player.get_hp() == 0) return;
-  if (is_due(state.since_move_tick, dtime, HUNGER_MOVE_TICK)) {
+  if (has_elapsed(state.since_move_tick, dtime, HUNGER_MOVE_TICK)) {
     if (has_moved(player, state.pos)) exhaust(&player, HUNGER_EXHAUST_MOVE);
     state.pos = player.get_pos();
   }
-  if (is_due(state.since_tick, dtime, HUNGER_TICK)) update_hunger(player, state.lvl - 1);
-  if (is_due(state.since_health_tick, dtime, HUNGER_HEALTH_TICK)) heal_or_starve(player, state.lvl);
+  if (has_elapsed(state.since_tick, dtime, HUNGER_TICK)) update_hunger(player, state.lvl - 1);
+  if (has_elapsed(state.since_health_tick, dtime, HUNGER_HEALTH_TICK)) heal_or_starve(player, state.lvl);
 }
 
 }  // namespace loam::hunger

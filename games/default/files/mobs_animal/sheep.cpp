@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "builtin/game/item_entity.h"
+#include "engine/api/item_name.h"
 #include "mobs_animal/animals.h"
 
 namespace loam::mobs_animal {
@@ -54,7 +55,7 @@ void shear(Mob& sheep, const Colour& colour, Player& shearer) {
 
 /// A fresh sheep takes the place of the old one.
 void dye(Mob& sheep, std::string_view dye_name, Player& dyer) {
-  const std::string_view key = dye_name.substr(dye_name.find(':') + 1);
+  const std::string_view key = without_prefix(dye_name);
   if (!has_wool_for(sheep, dyer) || !sheep.tamed || std::ranges::count(COLOURS, key, &Colour::key) == 0) return;
 
   Mob* dyed = sheep.mobs().add_mob(sheep.pos(), concat("mobs_animal:sheep_", key));

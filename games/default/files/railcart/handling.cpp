@@ -74,7 +74,7 @@ HandResult Railcart::place(ItemStack stack, Object* placer, const PointedThing& 
 }
 
 void Railcart::on_punch(CartEntity& entity, const Punch& punch) {
-  const Player* puncher = punch.hitter ? punch.hitter->as_player() : nullptr;
+  const Player* puncher = as_player(punch.hitter);
   if (!puncher) return;
   if (puncher->get_player_control().sneak) return pick_up(entity, *puncher);
   if (!entity.cart() || !punch.direction) return;

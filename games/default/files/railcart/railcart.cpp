@@ -14,7 +14,7 @@ constexpr int CART_SLOTS = 32;
 }  // namespace
 
 Railcart::Railcart(Core& core, const base::Base& base)
-    : core_(core), base_(base), path_(core.server.get_worldpath() + "/railcart.txt") {
+    : core_(core), base_(base), path_(core.world_file("railcart.txt")) {
   load_carts();
   register_cart();
   core.register_globalstep(hook(&Railcart::on_globalstep, *this));
@@ -89,29 +89,38 @@ bool Railcart::is_loaded(const Cart& cart) const {
 }
 
 void Railcart::on_globalstep(double dtime) {
-  for (auto& [id, cart] : allcarts) on_step(cart, dtime);
+  // By id, because the hooks of an entity that is spawned may remove any cart.
+  for (auto entry = allcarts.begin(); entry != allcarts.end();) {
+    const int id = entry->first;
+    on_step(entry->second, dtime);
+    entry = allcarts.upper_bound(id);
+  }
   timer += dtime;
   if (timer <= OBJECT_SAVE_TIME) return;
   save();
   timer = 0;
 }
 
-void Railcart::on_step(Cart& cart, double dtime) const {
+void Railcart::on_step(Cart& cart, double dtime) {
   cart.timer -= dtime;
   if (cart.timer > 0) return;
   cart.timer = OBJECT_UPDATE_TIME;
   if (cart.entity.get()) return;
-  if (!is_loaded(cart)) {
+  if (is_loaded(cart))
+    spawn_entity(cart.id);
+  else
     cart.timer = update(cart, OBJECT_UPDATE_TIME, nullptr);
-    return;
-  }
+}
 
-  Object* object = core_.objects.add_entity(cart.pos, cart.name);
+void Railcart::spawn_entity(int id) {
+  Object* object = core_.objects.add_entity(allcarts.at(id).pos, allcarts.at(id).name);
   if (!object) return;
-  if (auto* entity = object->entity<CartEntity>()) entity->cart_id = cart.id;
-  cart.entity = object->ref();
-  object->set_velocity(cart.vel);
-  object->set_acceleration(cart.acc);
+  Cart* cart = lookup(allcarts, id);
+  if (!cart) return object->remove();
+  if (auto* entity = object->entity<CartEntity>()) entity->cart_id = id;
+  cart->entity = object->ref();
+  object->set_velocity(cart->vel);
+  object->set_acceleration(cart->acc);
 }
 
 }  // namespace loam::railcart

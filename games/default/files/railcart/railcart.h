@@ -77,7 +77,8 @@ class Railcart {
   void load_carts();
   Cart& add_cart(Cart cart);
   void on_globalstep(double dtime);
-  void on_step(Cart& cart, double dtime) const;
+  void on_step(Cart& cart, double dtime);
+  void spawn_entity(int id);
 
   // What players do.
   void register_cart();

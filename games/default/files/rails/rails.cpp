@@ -9,7 +9,6 @@ namespace loam::rails {
 namespace {
 
 constexpr const char* RAIL = "rails:rail";
-constexpr NodePos SIDES[] = {{1, 0, 0}, {-1, 0, 0}, {0, 0, 1}, {0, 0, -1}};
 /// A rail joins the first that it finds on each side: level, one up, or one down.
 constexpr int RISES[] = {0, 1, -1};
 
@@ -18,7 +17,7 @@ bool has_track(Map& map, NodePos pos) { return !map.get_meta(pos).get_string("co
 
 void connect(Map& map, NodePos pos) {
   Record connections = Record::table();
-  for (const NodePos side : SIDES) {
+  for (const NodePos side : SIDE_NEIGHBOURS) {
     const auto* rise = std::ranges::find_if(RISES, [&](int up) { return has_track(map, (pos + side).above(up)); });
     if (rise != std::end(RISES)) connections.push_back(Vec3((pos + side).above(*rise)));
   }
@@ -26,7 +25,7 @@ void connect(Map& map, NodePos pos) {
 }
 
 void reconnect_neighbours(Map& map, NodePos pos) {
-  for (const NodePos side : SIDES)
+  for (const NodePos side : SIDE_NEIGHBOURS)
     for (const int rise : RISES)
       if (const NodePos neighbour = (pos + side).above(rise); has_track(map, neighbour)) connect(map, neighbour);
 }

@@ -10,8 +10,7 @@ namespace {
 constexpr std::string_view HOME_ATTRIBUTE = "sethome:home";
 }
 
-Sethome::Sethome(Core& core)
-    : core_(core), older_file_(concat(core.server.get_worldpath(), core.host.directory_separator(), "homes")) {
+Sethome::Sethome(Core& core) : core_(core), older_file_(core.world_file("homes")) {
   if (const FileText file = read_file(older_file_); file.text || file.is_missing())
     older_homes_ = parse_homes(file.text.value_or(""));
   else

@@ -1,6 +1,7 @@
 #include "bluestone/sparvels/mover.h"
 
 #include "builtin/game/falling.h"
+#include "builtin/game/placing.h"
 
 namespace loam::sparvels {
 namespace {
@@ -32,10 +33,9 @@ std::optional<MoveList> Mover::push(NodePos first, NodePos dir, int limit) const
 }
 
 MoveList Mover::pull(NodePos cell, NodePos dir) const {
-  const Node in_cell = core_.map.get_node(cell), beyond = core_.map.get_node(cell + dir);
+  const Node beyond = core_.map.get_node(cell + dir);
   MoveList moves{{cell + dir, beyond, cell}};
-  if (in_cell.is_ignore() || !in_cell.def->buildable_to || beyond.def->buildable_to || is_stopped(moves, dir))
-    return {};
+  if (!is_free(core_.map, cell) || beyond.def->buildable_to || is_stopped(moves, dir)) return {};
   carry(moves.front());
   return moves;
 }

@@ -65,7 +65,7 @@ void remove_pusher(Core& core, NodePos pos, Node node) {
 }
 
 bool orient(Map& map, NodePos pos, Object* placer, ItemStack&, const PointedThing&) {
-  const Player* player = placer ? placer->as_player() : nullptr;
+  const Player* player = as_player(placer);
   const auto* piston = map.get_node(pos).def->extras.find<Piston>();
   if (player && piston && std::abs(player->get_look_pitch()) > STEEP_PITCH)
     map.set_node(pos, player->get_look_pitch() > 0 ? piston->piston_down : piston->piston_up);

@@ -1,4 +1,4 @@
-#include "tests/engine/map_scene.h"
+#include "tests/engine/map/map_scene.h"
 
 namespace loam {
 namespace {

@@ -1,5 +1,5 @@
 // What an operator can do to the map: rollback, emerging and deleting.
-#include "tests/engine/map_scene.h"
+#include "tests/engine/map/map_scene.h"
 
 namespace loam {
 namespace {

@@ -1,7 +1,7 @@
 #include <climits>
 #include <cmath>
 
-#include "tests/engine/map_scene.h"
+#include "tests/engine/map/map_scene.h"
 
 namespace loam {
 namespace {
