@@ -5,12 +5,12 @@
 namespace loam::mobs {
 namespace {
 
+constexpr double UPWARD_SPEED = 6;
+
 ItemStack cooked(const Core& core, const ItemStack& raw) {
   const std::optional<HeatResult> result = core.content.get_cooking_result(raw);
   return result && !result->output.empty() ? result->output : raw;
 }
-
-Vec3 scatter(Random& random) { return {random.between(-10, 10) / 9.0, 6, random.between(-10, 10) / 9.0}; }
 
 }  // namespace
 
@@ -28,7 +28,7 @@ void Mob::item_drop() {
     ItemStack stack = core().stack(drop.name);
     if (cause.hot) stack = cooked(core(), stack);
     stack.set_count(count);
-    if (stack.definition()) spawn_item(core(), pos(), stack, scatter(random));
+    if (stack.definition()) spawn_item(core(), pos(), stack, random_toss(random, UPWARD_SPEED));
   }
 }
 
