@@ -23,7 +23,9 @@ const StringSet KNOWN_TO_BE_ABSENT = {
     "default:sword_bronze",
     // What creatures follow or drop.
     "farming:blueberries", "farming:carrot", "farming:potato", "farming:raspberries", "garden:carrot",
-    "mobs_animal:rat", "mobs_monster:skeleton",
+    "mobs_animal:rat",
+    // A mob's old name is also an alias for its egg, and the skeleton has none.
+    "mobs_monster:skeleton",
     // Where flowers would grow.
     "biome deciduous_forest_shore", "biome floatland_coniferous_forest", "biome floatland_grassland",
     "biome savanna_shore"};

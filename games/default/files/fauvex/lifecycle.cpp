@@ -27,7 +27,7 @@ int draw_health(const MobKind& kind) {
 
 MobFields::MobFields(const MobKind& kind) : kind(kind), standing_in(kind.mobs.nodes.air) {}
 
-void Mob::on_activate(std::string_view staticdata, double dtime_s) {
+void Mob::mob_activate(std::string_view staticdata, double dtime_s) {
   if (mobs().settings.peaceful && kind.type == MobType::monster) return object().remove();
   restore(staticdata);
   if (state == MobState::die || health < 0) return object().remove();

@@ -25,10 +25,11 @@ class Mob final : public Entity, public MobFields {
   }
 
   // lifecycle.cpp
-  void on_activate(std::string_view staticdata, double dtime_s) override;
+  void on_activate(std::string_view staticdata, double dtime_s) override { mob_activate(staticdata, dtime_s); }
   void on_step(double dtime) override;
   void on_rightclick(Player& clicker) override;
   std::string get_staticdata() override;
+  void mob_activate(std::string_view staticdata, double dtime_s);
   void mob_expire(Vec3 pos, double seconds);
 
   // saved_data.cpp

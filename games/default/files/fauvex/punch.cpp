@@ -75,6 +75,7 @@ void knock_back(Mob& mob, const Punch& punch, double damage) {
 }
 
 /// Another mob has no name, just as a wild one has no owner: so wild mobs never strike back at each other.
+/// In a blast a mob is its own hitter, which is no reason to attack itself.
 bool strikes_back_at(const Mob& mob, const Object& hitter) {
   return !mob.passive && mob.state != MobState::flop && !mob.child && mob.kind.attack_players &&
          &hitter != &mob.object() && hitter.get_player_name() != mob.owner && !mob.mobs().is_invisible(hitter);
