@@ -1,12 +1,12 @@
 // Ice, snow, and the snowball that snow is thrown as.
+#include "default/snow.h"
+
 #include "default/contents.h"
 #include "default/sounds.h"
 
 namespace loam::base {
 namespace {
 
-constexpr double snowball_VELOCITY = 19;
-constexpr double snowball_GRAVITY = 9;
 constexpr double SNOWBALL_DRAG = 3;
 constexpr double THROWING_HEIGHT = 1.5;
 
@@ -25,18 +25,6 @@ class Snowball final : public Entity {
   const Map& map_;
   std::optional<Vec3> lastpos_;
 };
-
-HandResult snow_shoot_snowball(Core& core, ItemStack stack, Object* thrower, const PointedThing&) {
-  if (!thrower) return stack;
-  Object* snowball = core.objects.add_entity(thrower->get_pos().raised(THROWING_HEIGHT), "default:snowball_entity");
-  if (!snowball) return stack;
-
-  const Vec3 look = thrower->get_look_dir();
-  snowball->set_velocity(look * snowball_VELOCITY);
-  snowball->set_acceleration({look.x * -SNOWBALL_DRAG, -snowball_GRAVITY, look.z * -SNOWBALL_DRAG});
-  stack.take_item();
-  return stack;
-}
 
 void whiten_grass_below(Map& map, NodePos pos) {
   if (map.get_node(pos.below()).name() == "default:dirt_with_grass")
@@ -103,6 +91,18 @@ void register_ice(Core& core) {
 }
 
 }  // namespace
+
+HandResult snow_shoot_snowball(Core& core, ItemStack stack, Object* thrower, const PointedThing&) {
+  if (!thrower) return stack;
+  Object* snowball = core.objects.add_entity(thrower->get_pos().raised(THROWING_HEIGHT), "default:snowball_entity");
+  if (!snowball) return stack;
+
+  const Vec3 look = thrower->get_look_dir();
+  snowball->set_velocity(look * snowball_VELOCITY);
+  snowball->set_acceleration({look.x * -SNOWBALL_DRAG, -snowball_GRAVITY, look.z * -SNOWBALL_DRAG});
+  stack.take_item();
+  return stack;
+}
 
 void register_snow_and_ice(Core& core) {
   register_snow(core);
