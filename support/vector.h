@@ -36,7 +36,7 @@ struct NodePos {
   constexpr NodePos above(int nodes = 1) const { return {x, y + nodes, z}; }
   constexpr NodePos below(int nodes = 1) const { return {x, y - nodes, z}; }
   constexpr operator Vec3() const { return {double(x), double(y), double(z)}; }
-  auto operator<=>(const NodePos&) const = default;
+  auto operator<=>(const NodePos&) const = default;  // NOLINT(modernize-use-nullptr): it mistakes an ordering's 0.
 };
 
 constexpr NodePos operator+(NodePos a, NodePos b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }

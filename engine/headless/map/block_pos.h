@@ -19,7 +19,7 @@ struct BlockPos {
   /// The lowest corner and the highest.
   constexpr NodePos min_node() const { return {x * BLOCK_SIDE, y * BLOCK_SIDE, z * BLOCK_SIDE}; }
   constexpr NodePos max_node() const { return min_node() + NodePos{BLOCK_SIDE - 1, BLOCK_SIDE - 1, BLOCK_SIDE - 1}; }
-  auto operator<=>(const BlockPos&) const = default;
+  auto operator<=>(const BlockPos&) const = default;  // NOLINT(modernize-use-nullptr): it mistakes an ordering's 0.
 };
 
 constexpr BlockPos block_of(NodePos pos) { return {pos.x >> 4, pos.y >> 4, pos.z >> 4}; }

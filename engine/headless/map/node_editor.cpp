@@ -35,7 +35,9 @@ bool NodeEditor::set(NodePos pos, Cell cell) {
   Block* block = block_to_change(pos, cell);
   if (!block) return false;
 
-  log_.record({.pos = pos, .before = cell_in(*block, pos), .after = cell, .cleared = take_belongings(*block, pos)});
+  NodeChange change{.pos = pos, .before = cell_in(*block, pos), .after = cell};
+  change.cleared = take_belongings(*block, pos);
+  log_.record(std::move(change));
   write(*block, pos, cell);
   const ItemDefinition& node = content_.definition(cell.id);
   if (node.on_construct) blame_.run_as(node.mod_origin, node.on_construct, pos);

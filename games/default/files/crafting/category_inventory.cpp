@@ -34,6 +34,7 @@ constexpr Tab TABS[] = {
     {"inv", "inv", "", "", "9.19", "8.99", "crafting_creative_inv.png"},
 };
 constexpr std::span<const Tab> TOP_ROW = std::span(TABS).first(6), BOTTOM_ROW = std::span(TABS).subspan(6);
+constexpr const Tab& ALL_ITEMS_TAB = TOP_ROW.back();
 
 /// Of several buttons in one submission, the last in this order wins.
 constexpr std::string_view BUTTON_ORDER[] = {"build", "deco",  "mese",   "rail", "misc", "default",
@@ -118,7 +119,7 @@ void CategoryInventory::set_inv(std::string_view filter) {
 
 void CategoryInventory::set_creative_formspec(Player& player, int start_i, int pagenum, std::string_view page) {
   const Tab* named = find_tab(&Tab::page, page);
-  const Tab& tab = named ? *named : *find_tab(&Tab::page, "nix");
+  const Tab& tab = named ? *named : ALL_ITEMS_TAB;
   start_is[player.name()] = start_i;
   pages[player.name()] = tab.page;
 

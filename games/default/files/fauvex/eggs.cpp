@@ -45,7 +45,7 @@ class Placeholder final : public Entity {
 }  // namespace
 
 void Mobs::register_egg(std::string_view mob, const EggDefinition& egg) {
-  const auto placing = [&](Egg which) -> ItemAction {
+  const auto placing = [&](Egg which) {
     return std::bind_front(place_egg, std::cref(*this), std::string(registered_name(mob)), which);
   };
   const std::string image =
