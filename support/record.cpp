@@ -17,7 +17,12 @@ Record::Record(Record&&) noexcept = default;
 Record& Record::operator=(const Record&) = default;
 Record& Record::operator=(Record&&) noexcept = default;
 Record::~Record() = default;
-bool Record::operator==(const Record&) const = default;
+
+// Written out, since clang 14 crashes on a comparison that is defaulted outside its class.
+bool Record::operator==(const Record& other) const {
+  return kind_ == other.kind_ && number_ == other.number_ && text_ == other.text_ && items_ == other.items_ &&
+         fields_ == other.fields_;
+}
 
 Record Record::table() { return {Kind::table, 0}; }
 
