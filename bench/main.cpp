@@ -76,7 +76,7 @@ class TargetReporter final : public benchmark::ConsoleReporter {
 }  // namespace loam
 
 int main(int count, char** given) {
-  char repetitions[] = "--benchmark_repetitions=5", shuffled[] = "--benchmark_enable_random_interleaving=true";
+  char repetitions[] = "--benchmark_repetitions=10", shuffled[] = "--benchmark_enable_random_interleaving=true";
   std::vector<char*> arguments{given[0], repetitions, shuffled};
   arguments.insert(arguments.end(), given + 1, given + count);
   count = static_cast<int>(arguments.size());

@@ -11,24 +11,33 @@
 namespace loam::headless {
 namespace {
 
-/// Thousands of entities do not fit in the cache, so the step asks for them a little before their turn. Unless it
-/// is inlined first, g++ takes this for a function without effect and drops the call.
+constexpr size_t CACHE_LINE = 64;
+
+// Thousands of entities do not fit in the cache, so the step asks for what they will read a little before their turn.
+// Unless these are inlined first, g++ takes them for functions without effect and drops the calls.
+
+[[gnu::always_inline]] inline void prefetch(const void* start, size_t lines) {
+  for (size_t line = 0; line < lines; ++line) __builtin_prefetch(static_cast<const char*>(start) + line * CACHE_LINE);
+}
+
+/// In three stages, since each finds its addresses in what the one before has fetched.
 [[gnu::always_inline]] inline void prefetch_after(const std::vector<Body*>& bodies, size_t index) {
-  constexpr size_t LEAD = 4, CACHE_LINE = 64;
-  if (index + 2 * LEAD >= bodies.size()) return;
-  const Body* later = bodies[index + 2 * LEAD];
-  __builtin_prefetch(&later->pos);
-  __builtin_prefetch(&later->parent);
-  __builtin_prefetch(&later->acceleration);
-  __builtin_prefetch(&later->properties.collisionbox);
-  __builtin_prefetch(&later->properties.stepheight);
+  constexpr size_t LEAD = 4;
+  if (index + 3 * LEAD >= bodies.size()) return;
+  prefetch(bodies[index + 3 * LEAD], 4);
+
+  const Body& later = *bodies[index + 2 * LEAD];
+  if (later.entity) prefetch(later.entity.get(), 3);
+  if (later.steady_steps <= 0 && !later.is_removed()) {
+    prefetch(later.sector, 1);
+    prefetch(&later.properties, 3);
+  }
 
   const Body& soon = *bodies[index + LEAD];
-  if (const auto* entity = reinterpret_cast<const char*>(soon.entity.get()))
-    for (int line = 0; line < 3; ++line) __builtin_prefetch(entity + line * CACHE_LINE);
   if (soon.steady_steps > 0 || soon.is_removed() || !soon.sector->cells) return;
   const NodePos ground = to_node(soon.pos.raised(soon.properties.collisionbox.min.y - 0.5));
-  for (const int z : {-1, 0, 1}) __builtin_prefetch(soon.sector->cells + index_in_block(ground + NodePos{0, 0, z}));
+  for (const int z : {-1, 0, 1})
+    for (const int y : {0, 1, 2}) prefetch(soon.sector->cells + index_in_block(ground + NodePos{0, y, z}), 1);
 }
 
 }  // namespace
