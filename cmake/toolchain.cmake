@@ -21,6 +21,10 @@ if(LOAM_SANITIZE)
   add_link_options(${sanitizers})
 endif()
 
+if(LOAM_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
   # Without this leniency ccache passes over whatever uses a precompiled header.
