@@ -40,6 +40,7 @@ enable_damage = true
 # only_peaceful_mobs = false
 # mob_chance_multiplier = 1
 # mob_difficulty = 1
+# Despite their names, "true" hides the health after a punch, and shows blood:
 # mob_show_health = false
 # mobs_disable_blood = false
 # mobs_drop_items = true

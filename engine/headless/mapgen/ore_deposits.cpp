@@ -5,18 +5,26 @@
 namespace loam::headless {
 namespace {
 
-constexpr std::uint64_t ORE_SEEDS = 0x6f7265;
+constexpr std::uint64_t ORE_SEEDS = 0x6f7265, LAVA_SEED = 0x6c617661;
 /// The radius of a blob that no noise shapes, as a share of its size.
 constexpr double ROUND_BLOB = 0.5;
+
+/// There are no caves, so these are where a miner finds lava.
+OreDefinition lava_pockets() {
+  return {.ore_type = OreType::blob,
+          .ore = "mapgen_lava_source",
+          .wherein = {"mapgen_stone"},
+          .clust_scarcity = 8 * BLOCK_VOLUME,
+          .clust_size = 5,
+          .y_max = -49};
+}
 
 }  // namespace
 
 OreDeposits::OreDeposits(std::uint64_t seed, ContentRegistry& content) {
-  Random seeds(derive_seed(seed, ORE_SEEDS));
-  for (const OreDefinition& ore : content.ores()) {
-    const std::uint64_t own_seed = seeds.next();
+  const auto add = [&](const OreDefinition& ore, std::uint64_t own_seed) {
     const auto node = registered_node(content, ore.ore);
-    if (!node) continue;
+    if (!node) return;
     ores_.push_back({.type = ore.ore_type,
                      .node = *node,
                      .wherein = &content.node_set(ore.wherein),
@@ -28,7 +36,11 @@ OreDeposits::OreDeposits(std::uint64_t seed, ContentRegistry& content) {
                      .threshold = ore.noise_threshold.value_or(0),
                      .seed = own_seed});
     if (ore.noise_params) ores_.back().noise.emplace(*ore.noise_params, seed);
-  }
+  };
+
+  add(lava_pockets(), derive_seed(seed, LAVA_SEED));
+  Random seeds(derive_seed(seed, ORE_SEEDS));
+  for (const OreDefinition& ore : content.ores()) add(ore, seeds.next());
 }
 
 void OreDeposits::place(BlockPos block, std::span<Cell, BLOCK_VOLUME> cells) const {

@@ -14,7 +14,7 @@ class ContentRegistry;
 
 class OreDeposits {
  public:
-  /// Of the registered ores, in their order.
+  /// Of deep pockets of lava, and then the registered ores in their order.
   OreDeposits(std::uint64_t seed, ContentRegistry& content);
 
   void place(BlockPos block, std::span<Cell, BLOCK_VOLUME> cells) const;

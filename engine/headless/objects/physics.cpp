@@ -105,6 +105,12 @@ bool Physics::slide(Mover& mover, double distance) const {
 
   NodePos pos;
   int &layer = along<AXIS>(pos), &u = along<Way::U>(pos), &v = along<Way::V>(pos);
+  // A box that has grown or was spawned into a wall beside it finds no ledge between the wall's nodes.
+  const auto is_seam_in_wall = [&] {
+    return AXIS == Y && distance < 0 && (pos.x != nearest_cell(mover.pos.x) || pos.z != nearest_cell(mover.pos.z)) &&
+           content_.traits(map_.cell_at(pos.above()).id).full_cube;
+  };
+
   layer = nearest_cell(way.start + way.direction * TOUCH);
   do {
     for (v = first_v; v <= last_v; ++v)
@@ -112,7 +118,9 @@ bool Physics::slide(Mover& mover, double distance) const {
         const Cell cell = map_.cell_at(pos);
         const NodeTraits& traits = content_.traits(cell.id);
         if (traits.full_cube || cell.id == CONTENT_IGNORE) {
-          way.meet_face(layer - way.direction * 0.5);
+          const double face = layer - way.direction * 0.5;
+          const bool met_already = way.blocked && way.end == face;
+          if (!met_already && !is_seam_in_wall()) way.meet_face(face);
         } else if (traits.walkable) {
           way.meet_boxes(content_.definition(cell.id), cell.param2, pos);
           mover.met_shaped_node = true;

@@ -180,6 +180,10 @@ TEST_F(Mapgen, OresLieAtTheirDepthsAndDensities) {
   EXPECT_EQ(diamonds.begin()->first, -59);
   EXPECT_EQ(diamonds.rbegin()->first, -48);
 
+  const auto& lava = by_height[id("default:lava_source")];
+  ASSERT_THAT(lava, Not(IsEmpty()));
+  EXPECT_LE(lava.rbegin()->first, -49);
+
   double coal = 0;
   for (int y = -59; y <= -20; ++y) coal += by_height[id("default:stone_with_coal")][y];
   EXPECT_NEAR(coal / (96 * 96 * 40), 8. / 500, 0.001);

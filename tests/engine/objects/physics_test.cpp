@@ -51,6 +51,13 @@ TEST_F(Bodies, AWallStopsOnlyTheComponentThatRunsIntoItAtAnySpeed) {
   }
 }
 
+TEST_F(Bodies, ABoxThatGrazesAWallFallsToItsFoot) {
+  fill({5, 1, -2}, {5, 8, 2}, "test:stone");
+  Object& box = falling({4.05, 6.2, 0});
+  wait(2);
+  EXPECT_EQ(box.get_pos(), (Vec3{4.05, 1, 0}));
+}
+
 TEST_F(Bodies, UnloadedBlocksAndTheEdgeOfTheMapStopAPhysicalBodyOnly) {
   Object& box = probe({0, 5, 0});
   box.set_velocity({0, 1e9, 0});

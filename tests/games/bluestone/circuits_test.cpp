@@ -37,6 +37,17 @@ TEST_F(Circuits, EachNewSignalAlongAWireFlipsATrapdoorOnce) {
   EXPECT_EQ(name_at({4, 0, 1}), "doors:iron_trapdoor_open");
 }
 
+TEST_F(Circuits, AWireLaidAnewWithinAStepGivesOneSignal) {
+  put({-1, 0, 0}, "sparvels:switch_off");
+  put({0, 0, 0}, WIRE);
+  put({1, 0, 0}, "doors:iron_trapdoor");
+  alice.dig({0, 0, 0});
+  alice.place(WIRE, {0, 0, 0});
+  flip();
+  wait(1);
+  EXPECT_EQ(name_at({1, 0, 0}), "doors:iron_trapdoor_open");
+}
+
 TEST_F(Circuits, AStickyPistonPushesAChestWithItsContentsAndPullsItBack) {
   put_piston("sticky");
   put({1, 0, 0}, "default:chest");

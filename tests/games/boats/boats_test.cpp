@@ -1,3 +1,4 @@
+#include "default/base.h"
 #include "engine/headless/world.h"
 #include "tests/fixture/scene.h"
 
@@ -44,6 +45,13 @@ TEST_F(Boating, ADrivenBoatIsItsDriversUntilTheyLeave) {
   alice.punch(boat());
   EXPECT_THAT(alice.stacks(), ElementsAre("boats:boat"));
   EXPECT_THAT(entities("boats:boat"), IsEmpty());
+}
+
+TEST_F(Boating, ADriverWhoChangesToSomethingElseNoLongerSits) {
+  alice.click(boat());
+  alice->set_attach(*core().objects.add_entity({0, 3, 0}, "railcart:cart_entity"), {});
+  step();
+  EXPECT_FALSE(module<base::Base>().player_attached["alice"]);
 }
 
 TEST_F(Boating, AnIdleBoatBecomesAnItemAndNoBoatIsLostToARefusedSpawn) {

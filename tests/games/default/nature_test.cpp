@@ -31,6 +31,16 @@ TEST_F(Nature, PapyrusIsDugUpwardUntilProtected) {
   EXPECT_EQ(count("default:papyrus"), 3);
 }
 
+TEST_F(Nature, AToweringPapyrusIsDugOnlyPartOfTheWay) {
+  fill(HERE, HERE.above(300), "default:papyrus");
+  alice.dig(HERE);
+  EXPECT_EQ(name_at(HERE.above(256)), "air");
+  EXPECT_EQ(name_at(HERE.above(257)), "default:papyrus");
+
+  alice.dig(HERE.above(257));
+  EXPECT_EQ(name_at(HERE.above(300)), "air");
+}
+
 TEST_F(Nature, ADugVineTakesTheRunBelowItAndYieldsOnlyToShears) {
   fill(HERE, HERE.above(6), "default:vine");
   put(HERE.above(), "air");

@@ -193,6 +193,21 @@ TEST_F(MobTargets, AMonsterPicksTheNearestPlayerThatItCanSee) {
   EXPECT_EQ(mob.state, MobState::stand);
 }
 
+TEST_F(MobTargets, AThinWallHidesAPlayerWhereverItStands) {
+  define("hunter", hunter());
+  lay_ground();
+  Mob& mob = add(HUNTER, {0, 0.5, 0}, STILL);
+
+  for (const char* before_it : {"air", "mobs:cobweb"})
+    for (int z = -2; z > -8; --z) {
+      fill({0, 1, -7}, {0, 2, -1}, "air");
+      fill({0, 1, z}, {0, 2, z}, "default:stone");
+      fill({0, 1, z + 1}, {0, 2, z + 1}, before_it);
+      mob.general_attack();
+      ASSERT_EQ(mob.state, MobState::stand) << before_it << " and a wall at " << z;
+    }
+}
+
 TEST_F(MobTargets, PreyIsChosenByTypeAndName) {
   MobDefinition fox = hunter();
   fox.attack_animals = true;

@@ -173,6 +173,7 @@ TEST_F(MobHealth, DropsDependOnHowItDied) {
   prey.lava_damage = 5;
   prey.drops = {
       {"mobs:meat_raw", 1, 2, 2}, {"default:bone", 1, 0, 1000}, {"no:such", 1, 1}, {"default:stick", 1, {}, 0}};
+  prey.on_die = [](Mob& mob, Vec3) { mob.item_drop(); };
   define("prey", prey);
   on_load([](Mobs& mobs) { mobs.core.register_node("test:ember", {.walkable = false, .groups = {{"igniter", 1}}}); });
   lay_ground();
@@ -229,6 +230,19 @@ TEST_F(MobHealth, OnlyLongFallsOntoDryGroundHurt) {
   EXPECT_EQ(high.health, 7);
   EXPECT_EQ(low.health, 10);
   EXPECT_EQ(lucky.health, 10);
+}
+
+TEST_F(MobHealth, RoundingTakesNothingOffAFallOfWholeNodes) {
+  MobDefinition pony = dummy();
+  pony.collisionbox.min.y = -0.01;
+  define("pony", pony);
+  alice.move({0, 24, -8});
+  put({0, 24, 0}, "default:stone");
+  const Mob& mob = *spawn("test:pony", {0, 32.51, 0}).entity<Mob>();
+
+  wait(2);
+
+  EXPECT_EQ(mob.health, 7);
 }
 
 TEST_F(MobHealth, ABlastWeakensWithDistanceAndSetsNoMobAgainstItself) {

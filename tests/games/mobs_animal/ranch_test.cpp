@@ -205,6 +205,27 @@ TEST_F(Ranch, AChasingWolfFindsItsWayRoundAWall) {
   EXPECT_TRUE(wait_until([&] { return alice->get_hp() == 18; }, 15)) << testing::PrintToString(wolf.pos());
 }
 
+TEST_F(Ranch, SnowUnderItsPreyDoesNotThrowAWolfOff) {
+  fill({-2, 1, -6}, {2, 3, -6}, "default:cobble");
+  put({0, 1, -8}, "default:snow");
+  alice.move({0, 0.7, -8});
+
+  alice.punch(add(WOLF, {0, 0.5, -4}).object());
+
+  EXPECT_TRUE(wait_until([&] { return alice->get_hp() < PLAYER_MAX_HP; }, 15));
+}
+
+TEST_F(Ranch, ADogFindsItsWayRoundAWallToAZombie) {
+  core().server.set_timeofday(0);
+  fill({-2, 1, 6}, {2, 3, 6}, "default:cobble");
+  const Mob& zombie = add("mobs_monster:zombie", {0, 0.5, 8}, STILL);
+  const double health = zombie.health;
+
+  add(DOG, {0, 0.5, 4}).do_attack(zombie.object());
+
+  EXPECT_TRUE(wait_until([&] { return zombie.health < health; }, 15));
+}
+
 TEST_F(Ranch, AShornSheepGrowsItsWoolBackByGrazing) {
   click(add(SHEEP, {8, 0.5, 8}, STILL), "mobs:shears");
   EXPECT_EQ(alice.wielded(), "mobs:shears");

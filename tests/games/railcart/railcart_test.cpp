@@ -47,6 +47,16 @@ TEST_F(Railways, APushedCartTakesACurveAndASlopeWithItsDriver) {
   EXPECT_EQ(cart.get_velocity(), Vec3{});
 }
 
+TEST_F(Railways, ADriverWhoLooksALittleAsideStillGoesForward) {
+  lay({-3, 0, 0}, {3, 0, 0});
+  Object& cart = place_cart({0, 0, 0});
+  alice.click(cart);
+  alice.client().face(-PI / 2 + 0.1, 0);
+  alice.punch(cart);
+  wait(2);
+  EXPECT_EQ(cart.get_pos(), (Vec3{3, 0, 0}));
+}
+
 TEST_F(Railways, ACartStopsShortOfAStandingOneAndWhereARailHasGone) {
   lay({0, 0, 0}, {12, 0, 0});
   Object &behind = place_cart({0, 0, 0}), &ahead = place_cart({5, 0, 0});

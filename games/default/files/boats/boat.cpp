@@ -22,7 +22,8 @@ void Boat::on_activate(std::string_view, double) { object().set_armor_groups({{"
 Player* Boat::driver() {
   Player* player = driver_.player();
   if (!player || player->get_attach() == &object()) return player;
-  if (!player->get_attach()) unseat(*player);
+  const ObjectRef* last_boat = lookup(boats_.handlers, player->name());
+  if (last_boat && *last_boat == object().ref()) boats_.base.player_attached[player->name()] = false;
   driver_ = {};
   return nullptr;
 }

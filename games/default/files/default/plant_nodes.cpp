@@ -6,6 +6,8 @@ namespace loam::base {
 namespace {
 
 constexpr Box CACTUS_BODY = {-7. / 16, -0.5, -7. / 16, 7. / 16, 0.5, 7. / 16};
+/// Each dig of a column runs inside the dig below it, so a column as tall as the map would overflow the stack.
+constexpr int MAX_DUG_UPWARD = 256;
 
 /// Completes a plant that bodies pass through. Unless it says otherwise, it is drawn as crossed images and looks the
 /// same in the hand.
@@ -30,9 +32,13 @@ void after_dig_vine(Map& map, NodePos pos, Node vine, const NodeMetadata& metada
     map.remove_node(hanging);
 }
 
-void dig_up(Core& core, NodePos pos, Node dug, Object* digger) {
+/// `depth` counts the digs that are under way.
+void dig_up(Core& core, int& depth, NodePos pos, Node dug, Object* digger) {
   const Node above = core.map.get_node(pos.above());
-  if (digger && above.id == dug.id) core.node_dig(pos.above(), above, digger);
+  if (!digger || above.id != dug.id || depth >= MAX_DUG_UPWARD) return;
+  ++depth;
+  core.node_dig(pos.above(), above, digger);
+  --depth;
 }
 
 void register_grasses(Core& core) {
@@ -78,7 +84,9 @@ void register_grasses(Core& core) {
 }
 
 void register_canes(Base& base) {
-  base.dig_up = hook(dig_up, base.core);
+  base.dig_up = [&core = base.core, depth = 0](NodePos pos, Node dug, Object* digger) mutable {
+    dig_up(core, depth, pos, dug, digger);
+  };
   register_plant(base.core, "default:papyrus",
                  {
                      .description = "Papyrus",

@@ -48,11 +48,11 @@ NodeSounds snow_sounds(const char* footstep) {
 }
 
 void register_snow(Core& core) {
-  core.register_entity("default:snowball_entity",
-                       {
-                           .initial_properties = {.collisionbox = Box(), .textures = {"default_snowball.png"}},
-                           .create = entity_of<Snowball>(core.map),
-                       });
+  EntityDefinition snowball_ENTITY = {
+      .initial_properties = {.collisionbox = Box(), .textures = {"default_snowball.png"}},
+      .create = entity_of<Snowball>(core.map),
+  };
+  core.register_entity("default:snowball_entity", std::move(snowball_ENTITY));
   core.register_node("default:snow",
                      {
                          .description = "Snow",

@@ -4,7 +4,6 @@
 namespace loam::mobs {
 namespace {
 
-constexpr double SIGHT_STEP = 2;
 /// This near, even a mob that does not stop to explode stands still.
 constexpr double POINT_BLANK = 1.5;
 constexpr double BLINK_SECONDS = 0.2;
@@ -49,7 +48,7 @@ void Mob::put_out_fuse() {
 void Mob::explode_near(const Object& target, double distance, double dtime) {
   set_yaw(yaw_toward(target.get_pos()));
 
-  const bool has_target = distance <= kind.reach && line_of_sight(pos(), target.get_pos(), SIGHT_STEP);
+  const bool has_target = distance <= kind.reach && line_of_sight(pos(), target.get_pos());
   if (!v_start && has_target)
     light_fuse(*this);
   else if (v_start && !has_target && kind.allow_fuse_reset)

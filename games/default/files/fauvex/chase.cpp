@@ -12,7 +12,7 @@ constexpr double STUCK_ON_PATH_SECONDS = 10;
 constexpr double RETRY_HEAD_START = 1;
 constexpr double LEAVE_PATH_DELAY = 1;
 
-constexpr double EYE_HEIGHT = 0.5, TARGET_HEAD_HEIGHT = 1.5;
+constexpr double EYE_HEIGHT = 0.5, TARGET_HEAD_HEIGHT = 1.5, ANKLE_HEIGHT = 0.25;
 constexpr double SIGHT_STEP = 0.2;
 constexpr double GROUND_DEPTH = 4;
 constexpr int SEARCH_DISTANCE = 16;
@@ -55,6 +55,14 @@ Vec3 starting_point(const Mob& mob) {
   return start;
 }
 
+/// The free cell that the target stands in. Its position may be a node above that, as a zombie's is, or inside the
+/// cell of the snow or the slab that it stands on.
+NodePos end_point(const Map& map, const Object& target) {
+  const Mob* mob = target.entity<Mob>();
+  const NodePos feet = to_node(target.get_pos().raised(mob ? mob->collisionbox().min.y + ANKLE_HEIGHT : 0));
+  return map.get_node(feet).def->walkable ? feet.above() : feet;
+}
+
 bool is_diggable(Node node) {
   const Groups& groups = node.def->groups;
   return !node.is_air() && !node.is_ignore() && node.def->registered && !groups.has("level") &&
@@ -86,7 +94,7 @@ void dig_doorway(Mob& mob, Vec3 start) {
 void search(Mob& mob, Object& target) {
   const MobKind& kind = mob.kind;
   const Vec3 start = starting_point(mob);
-  const NodePos end = to_node(target.get_pos());
+  const NodePos end = end_point(mob.core().map, target);
   const PathLimits limits{
       .search_distance = SEARCH_DISTANCE,
       .max_jump = to_int(mob.stepheight),

@@ -15,7 +15,7 @@ Vec3 scatter(Random& random) { return {random.between(-10, 10) / 9.0, 6, random.
 }  // namespace
 
 void Mob::item_drop() {
-  if (!mobs().settings.drop_items || child) return;
+  if (!mobs().settings.drop_items || child || std::exchange(has_dropped, true)) return;
   const DamageCause cause = cause_of_death.value_or(DamageCause());
   const bool by_player = cause.puncher.player() != nullptr;
   Random& random = core().random;

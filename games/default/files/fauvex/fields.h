@@ -94,6 +94,7 @@ struct MobFields {
   /// It has been unloaded before.
   bool remove_ok = false;
   bool on_spawn_run = false;
+  bool has_dropped = false;
 
   /// The fuse burns.
   bool v_start = false;

@@ -62,7 +62,7 @@ class Mob final : public Entity, public MobFields {
   bool attempt_flight_correction();
 
   // senses.cpp
-  /// Looks past whatever can be walked through.
+  /// Looks past whatever can be walked through, and past snow. A step above 1 can overlook a thin wall.
   bool line_of_sight(Vec3 from, Vec3 to, double step = 1) const;
   /// Half a node beyond the front of its body, at the level of its feet.
   Vec3 point_ahead() const;
@@ -79,6 +79,7 @@ class Mob final : public Entity, public MobFields {
   bool hurt(double damage, const DamageCause& cause);
 
   // drops.cpp
+  /// Only the first call drops anything.
   void item_drop();
 
   // punch.cpp

@@ -9,6 +9,8 @@ namespace {
 constexpr double FULL_TURN = 2 * PI;
 constexpr double RISING_GRAVITY = -10;
 constexpr double HARMLESS_FALL = 5;
+/// Two resting heights a whole number of nodes apart can differ by a hair less.
+constexpr double ROUNDING_SLACK = 1e-6;
 constexpr int FLIGHT_SEARCH_RADIUS = 1;
 
 constexpr double AIRBORNE_SPEED = 0.5;
@@ -131,8 +133,8 @@ void Mob::falling(Vec3 pos) {
   object().set_acceleration({0, vertical_acceleration(kind, rising_speed, in_water), 0});
   if (in_water || rising_speed != 0 || kind.fall_damage != 1) return;
 
-  const double drop = std::exchange(old_y, pos.y) - pos.y;
-  if (drop > HARMLESS_FALL) hurt(std::floor(drop - HARMLESS_FALL), {.type = DamageCause::Type::fall});
+  const double drop = std::exchange(old_y, pos.y) - pos.y + ROUNDING_SLACK;
+  if (drop >= HARMLESS_FALL + 1) hurt(std::floor(drop - HARMLESS_FALL), {.type = DamageCause::Type::fall});
 }
 
 bool Mob::attempt_flight_correction() {

@@ -111,6 +111,7 @@ void for_each_saved_field(auto visit) {
   visit("gotten", &MobFields::gotten, Flag());
   visit("remove_ok", &MobFields::remove_ok, Flag());
   visit("on_spawn_run", &MobFields::on_spawn_run, Flag());
+  visit("has_dropped", &MobFields::has_dropped, Flag());
 
   visit("nametag", &MobFields::nametag, Text());
   visit("nametag2", &MobFields::nametag2, Text());

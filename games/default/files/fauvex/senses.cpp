@@ -1,12 +1,15 @@
 // What a mob can tell about its surroundings.
-#include "fauvex/mob.h"
+#include "fauvex/mobs.h"
 
 namespace loam::mobs {
 namespace {
 
 constexpr double DOCILE_FROM = 0.2, DOCILE_UNTIL = 0.8;
 
-bool is_see_through(Node node) { return node.def->registered && !node.def->walkable; }
+/// Snow shares its cell with the legs of whoever stands on it, and would shield them from every blow.
+bool is_see_through(const Mobs& mobs, Node node) {
+  return node.def->registered && (!node.def->walkable || mobs.nodes.snow.contains(node));
+}
 
 }  // namespace
 
@@ -17,7 +20,7 @@ bool Mob::line_of_sight(Vec3 from, Vec3 to, double step) const {
   for (double travelled = step;; travelled += step) {
     const Sight sight = map.line_of_sight(eye, to, step);
     if (sight) return true;
-    if (!is_see_through(map.get_node(*sight.blocker))) return false;
+    if (!is_see_through(mobs(), map.get_node(*sight.blocker))) return false;
     if (distance < travelled) return true;
     if (!(step > 0) || !is_valid_pos(eye) || !is_valid_pos(to)) return false;
     eye = eye + (to - from) / distance * step;

@@ -7,7 +7,6 @@ namespace loam::mobs {
 namespace {
 
 constexpr double EYE_HEIGHT = 1;
-constexpr double SIGHT_STEP = 2;
 constexpr int WAR_CRY_CHANCE = 90;
 constexpr int FLEE_TURN_STEPS = 4;
 /// A mere sighting scares it for less long than a punch.
@@ -57,7 +56,7 @@ Object* nearest_in_sight(const Mob& mob, bool (*qualifies)(const Mob&, const Obj
     if (!qualifies(mob, *object)) continue;
     const Vec3 there = object->get_pos();
     const double distance = vector::distance(here, there);
-    if (distance < best_distance && mob.line_of_sight(here.raised(EYE_HEIGHT), there.raised(EYE_HEIGHT), SIGHT_STEP)) {
+    if (distance < best_distance && mob.line_of_sight(here.raised(EYE_HEIGHT), there.raised(EYE_HEIGHT))) {
       nearest = object;
       best_distance = distance;
     }

@@ -18,6 +18,16 @@ Vec3 drivers_push(const Player& driver, const Cart& cart) {
   return {steps.x, cart.dir.y, steps.z};
 }
 
+/// A diagonal push counts as one along z. Where the track goes on only its other way, it is to take that way.
+Vec3 along_track(Map& map, NodePos rail, Vec3 steps) {
+  bool along_x = false, along_z = false;
+  for (const Vec3 next : rails::get_connections(map, rail)) {
+    along_x |= (next.x - rail.x) * steps.x > 0;
+    along_z |= (next.z - rail.z) * steps.z > 0;
+  }
+  return along_x && !along_z ? Vec3{steps.x, steps.y, 0} : steps;
+}
+
 std::string cargo_form(const base::Base& base, int id) {
   return concat("size[8,9]", base.gui_bg, base.gui_bg_img, base.gui_slots, "list[detached:railcart_", id,
                 ";main;0,0.3;8,4;]", "list[current_player;main;0,4.85;8,1;]", "list[current_player;main;0,6.08;8,3;8]",
@@ -88,7 +98,7 @@ void Railcart::push(CartEntity& entity, Vec3 direction) const {
   Cart& cart = *entity.cart();
   cart.target.reset();
   cart.prev = rail;
-  cart.vel = vector::round(vector::normalize(direction)) * PUSH_SPEED;
+  cart.vel = along_track(core_.map, rail, vector::round(vector::normalize(direction))) * PUSH_SPEED;
   cart.accel = rails::get_acceleration(core_.map, rail);
   entity.timer = 0;
   entity.object().set_velocity(cart.vel);

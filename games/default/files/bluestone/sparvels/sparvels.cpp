@@ -31,7 +31,10 @@ Sparvels::Sparvels(Core& core)
     node.on_construct = [this](NodePos pos) { propagate(pos, false); };
     node.after_dig_node = [this, on](NodePos pos, auto&&...) { propagate(pos, on); };
     // For one that goes by other means than digging. It is still there now, so the signal goes a step later.
-    node.on_destruct = [this, on](NodePos pos) { core_.after(0, [this, on, pos] { propagate(pos, on); }); };
+    // Whatever is live in its cell by then has already made itself heard.
+    node.on_destruct = [this, on](NodePos pos) {
+      core_.after(0, [this, on, pos] { propagate(pos, on || live_.contains(core_.map.get_node(pos))); });
+    };
     core.register_node(name, std::move(node));
   };
   for (const bool on : {false, true}) {
