@@ -1,11 +1,12 @@
 # A thin front for the presets in CMakePresets.json.
 JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 60
 SOURCES = $(shell find $(wildcard support engine builtin games server tests bench fuzz examples) -name '*.h' -o -name '*.cpp')
 
 # $(call build,PRESET,TARGET)
 build = cmake --preset $(1) $(CMAKE_FLAGS) --log-level=WARNING >/dev/null && cmake --build build/$(1) -j $(JOBS) --target $(2)
 
-.PHONY: all packages run test bench format check-format tidy clean
+.PHONY: all packages run test bench fuzz format check-format tidy clean
 
 all:
 	@$(call build,release,loam)
@@ -24,6 +25,11 @@ test: packages
 bench: packages
 	@$(call build,release,loam_bench)
 	@build/release/bench/loam_bench $(BENCH_FLAGS)
+
+fuzz:
+	@cmake/install_packages.sh clang libclang-rt-14-dev
+	@$(call build,fuzz,loam_fuzzers)
+	@fuzz/run.sh $(FUZZ_SECONDS) $(JOBS) $(FUZZ_TARGETS)
 
 format:
 	@clang-format -i $(SOURCES)

@@ -21,6 +21,11 @@ if(LOAM_SANITIZE)
   add_link_options(${sanitizers})
 endif()
 
+if(LOAM_FUZZ)
+  # Tracing every comparison would take a quarter of the time of the fuzzers that run a world.
+  add_compile_options(-O1 -fsanitize=fuzzer-no-link -fno-sanitize-coverage=trace-cmp)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
   # Without this leniency ccache passes over whatever uses a precompiled header.

@@ -1,0 +1,46 @@
+#include "tests/server/child_process.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <system_error>
+#include <utility>
+
+namespace loam {
+
+ChildProcess::ChildProcess(Names arguments, const std::string& output_path) {
+  arguments.insert(arguments.begin(), LOAM_PROGRAM);
+  std::vector<char*> pointers;
+  for (std::string& argument : arguments) pointers.push_back(argument.data());
+  pointers.push_back(nullptr);
+
+  posix_spawn_file_actions_t streams;
+  posix_spawn_file_actions_init(&streams);
+  posix_spawn_file_actions_addopen(&streams, STDOUT_FILENO, output_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  posix_spawn_file_actions_adddup2(&streams, STDOUT_FILENO, STDERR_FILENO);
+  const int error = posix_spawn(&id_, LOAM_PROGRAM, &streams, nullptr, pointers.data(), environ);
+  posix_spawn_file_actions_destroy(&streams);
+  if (error != 0) throw std::system_error(error, std::generic_category(), LOAM_PROGRAM);
+}
+
+int ChildProcess::wait() {
+  int status = 0;
+  waitpid(std::exchange(id_, 0), &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+void ChildProcess::kill() {
+  if (id_ == 0) return;
+  ::kill(id_, SIGKILL);
+  wait();
+}
+
+int number_from_environment(const char* variable, int fallback) {
+  const char* text = std::getenv(variable);
+  return text ? parse_int(text).value() : fallback;
+}
+
+}  // namespace loam

@@ -1,0 +1,116 @@
+// LOAM_ACTIONS and LOAM_SEED set how many lines the random player types, and which.
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "server/verbs/verbs.h"
+#include "server/world_folder.h"
+#include "tests/fixture/test_world.h"
+#include "tests/server/child_process.h"
+#include "tests/server/random_player.h"
+
+namespace loam {
+namespace {
+
+using testing::HasSubstr;
+
+/// A line that takes longer hangs, and SIGALRM ends the process.
+constexpr unsigned SECONDS_FOR_A_LINE = 120;
+
+class RandomPlay : public testing::Test {
+ protected:
+  ~RandomPlay() override { alarm(0); }
+
+  /// One run of the program, of at most so many lines. They are written to "script" first, which a crash leaves behind.
+  void play(int lines) {
+    std::ofstream script(folder.path("script"));
+    script << "# --seed " << seed << (multiplayer ? " --multiplayer" : "") << " --set " << join(settings, " --set ");
+    WorldFolder files(folder.path("world"), settings);
+    GameServer server({folder.path("world"), default_game_path(), !multiplayer, seed}, files.settings(),
+                      files.storage(), output);
+    Console console(server, output, {.save_settings = [&] { files.save_settings(); }});
+    console.start();
+    for (; lines > 0 && !console.has_ended(); --lines, ++played) {
+      const std::string line = player.next_line(console);
+      script << '\n' << line << std::flush;
+      alarm(SECONDS_FOR_A_LINE);
+      console.run(line);
+      read_answer(line);
+    }
+    console.finish();
+    read_answer("the end");
+  }
+
+  void read_answer(const std::string& line) {
+    const std::string answer = printed.str();
+    printed.str("");
+    EXPECT_FALSE(answer.starts_with("log error") || contains(answer, "\nlog error"))
+        << "after " << played << " lines, at " << line.substr(0, 200) << ":\n"
+        << answer;
+    player.read(answer);
+  }
+
+  const std::uint64_t seed = number_from_environment("LOAM_SEED", 1);
+  TestWorld folder;
+  bool multiplayer = true;
+  Names settings = {concat("name=", RandomPlayer::ADMIN), "active_block_range=1"};
+  RandomPlayer player{seed};
+  int played = 0;
+  std::ostringstream printed;
+  Output output{printed, printed};
+};
+
+TEST_F(RandomPlay, NothingThatPlayersTypeStopsTheServer) {
+  const int actions = number_from_environment("LOAM_ACTIONS", 3000);
+  const Names usual = settings;
+  Random random(seed);
+  while (played < actions && !HasFailure()) {
+    if (random.one_in(4)) std::filesystem::remove_all(folder.path("world"));
+    multiplayer = !random.one_in(6);
+    settings = usual;
+    for (const char* setting : {"creative_mode=true", "mg_name=v6", "enable_rollback_recording=true"})
+      if (random.one_in(4)) settings.emplace_back(setting);
+    play(std::min(random.between(500, 4000), actions - played));
+  }
+}
+
+TEST_F(RandomPlay, TheSameSeedAndScriptGiveTheSameOutputAndWorld) {
+  // The times that these tell go by the wall clock or the processor's.
+  const auto tells_time = [](const std::string& line) {
+    return std::ranges::any_of(Names{"/last-login", "/emergeblocks", "/rollback", "/profiler"},
+                               [&](const std::string& command) { return contains(line, command); });
+  };
+  Names scripts;
+  for (const int actions = number_from_environment("LOAM_ACTIONS", 2000); played < actions;) {
+    play(actions - played);
+    Names lines = split(*folder.read("script"), "\n");
+    std::erase_if(lines, tells_time);
+    scripts.push_back(join(lines, "\n"));
+  }
+
+  const auto replay = [&] {
+    std::filesystem::remove_all(folder.path("world"));
+    std::string seen;
+    for (const std::string& script : scripts) {
+      folder.write("script", script);
+      ChildProcess program({"--world", folder.path("world"), "--seed", concat(seed), "--multiplayer", "--verbose",
+                            "--set", settings[0], "--set", settings[1], folder.path("script")},
+                           folder.path("output"));
+      program.wait();
+      seen += *folder.read("output");
+    }
+    return std::pair(split(seen, "\n"), folder.read("world/world.sqlite").value());
+  };
+  const auto [first, first_world] = replay();
+  const auto [second, second_world] = replay();
+  ASSERT_THAT(first, testing::Contains(HasSubstr(" digs ")));
+  for (size_t line = 0; line < std::min(first.size(), second.size()); ++line) ASSERT_EQ(first[line], second[line]);
+  EXPECT_EQ(first.size(), second.size());
+  EXPECT_TRUE(first_world == second_world);
+}
+
+}  // namespace
+}  // namespace loam
