@@ -18,6 +18,7 @@
 #include "engine/headless/server_control.h"
 #include "engine/headless/storage/storage.h"
 #include "engine/headless/world_clock.h"
+#include "support/position_text.h"
 
 namespace loam::headless {
 namespace {
@@ -54,6 +55,12 @@ struct World::Parts final : MapSurroundings {
 
   void on_block_generated(BlockPos block) override {
     if (world.events) area.hold([&] { world.events->on_generated(block.min_node(), block.max_node()); });
+  }
+
+  void on_stack_displaced(NodePos pos, const ItemStack& stack) override {
+    map.load_block(block_of(pos));
+    if (!world.events->spawn_item(pos, stack))
+      host.log(LogLevel::warning, concat("There is no place for ", stack.to_string(), " at ", pos_to_string(pos)));
   }
 
   void settle() {

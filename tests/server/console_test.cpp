@@ -138,6 +138,28 @@ TEST_F(ConsoleLines, AProtectedBoxYieldsOnlyToItsOwner) {
   EXPECT_THAT(run("find default:dirt"), ElementsAre("found 0"));
 }
 
+TEST_F(ConsoleLines, ARollbackSpillsWhatLiesInAChestThatItTakesAway) {
+  run("/grantme rollback\n/set -n enable_rollback_recording true\nfill -9,-1,-9 9,-1,9 default:stone");
+  console->player().get_inventory().add_item("main", "default:apple 5");
+  run("join bob");
+  console->player().set_wielded_item(console->core.stack("default:chest 2"));
+  // The second chest spills its torches as it is dug, and must not do so again.
+  run("place 3,-1,3\nplace -3,-1,-3\nput main:2 -3,0,-3/main:1\nwield hand\ndig -3,0,-3\nleave");
+  run("as alice\n/clearobjects\nput main:1 3,0,3/main:1\nmove 500,0,0\nwait 31\n/rollback bob\nwait 2\nmove 0,0,0");
+
+  EXPECT_THAT(run("find default:chest\nobjects"), ElementsAre("found 0", EndsWith(" 3,0,3 default:apple 5")));
+}
+
+TEST_F(ConsoleLines, ARollbackMakesBothHalvesOfALargeChestAsTheyWere) {
+  run("/grantme rollback\n/set -n enable_rollback_recording true\nfill 3,0,0 4,0,0 default:chest");
+  const Names before = run("node 3,0,0\nnode 4,0,0");
+  run("join bob\nwield hand\ndig 3,0,0");
+  ASSERT_THAT(run("node 4,0,0"), Contains("meta infotext: Chest"));
+
+  run("as alice\n/rollback bob");
+  EXPECT_EQ(run("node 3,0,0\nnode 4,0,0"), before);
+}
+
 TEST_F(ConsoleLines, LookShowsTheGroundFromAbove) {
   run("fill -1,-1,0 1,-1,0 default:sand\nfill 2,0,0 2,3,0 default:tree\nmove 0,0\nlook");
   EXPECT_THAT(printed.str(), AllOf(HasSubstr(" : @ : TT "), HasSubstr("T default:tree")));

@@ -25,6 +25,8 @@ class MapSurroundings {
   virtual void on_block_generated(BlockPos block) = 0;
   /// After every block that became active at the same time has been loaded.
   virtual void on_block_activated(BlockPos block) = 0;
+  /// For a stack whose node a rollback has taken away. Its block need not be loaded.
+  virtual void on_stack_displaced(NodePos pos, const ItemStack& stack) = 0;
 };
 
 }  // namespace loam::headless

@@ -1,6 +1,7 @@
 #include "engine/headless/map/node_editor.h"
 
 #include <algorithm>
+#include <map>
 
 #include "engine/headless/items/content_registry.h"
 #include "support/position_text.h"
@@ -27,6 +28,12 @@ std::unique_ptr<NodeBelongings> take_belongings(Block& block, NodePos pos) {
   return belongings;
 }
 
+void hand_over(NodePos pos, const Inventory& inventory, MapSurroundings& surroundings) {
+  for (const auto& [name, list] : inventory)
+    for (const ItemStack& stack : list.stacks)
+      if (!stack.empty()) surroundings.on_stack_displaced(pos, stack);
+}
+
 }  // namespace
 
 bool NodeEditor::set(NodePos pos, Cell cell) {
@@ -47,7 +54,10 @@ bool NodeEditor::set(NodePos pos, Cell cell) {
 bool NodeEditor::swap(NodePos pos, Cell cell) {
   Block* block = block_to_change(pos, cell);
   if (!block) return false;
-  log_.record({.pos = pos, .before = cell_in(*block, pos), .after = cell, .swapped = true});
+  NodeChange change{.pos = pos, .before = cell_in(*block, pos), .after = cell, .swapped = true};
+  if (const NodeMetadata* metadata = log_.is_recording() ? lookup(block->metadata, index_in_block(pos)) : nullptr)
+    change.fields = std::make_unique<Fields>(metadata->fields);
+  log_.record(std::move(change));
   write(*block, pos, cell);
   return true;
 }
@@ -78,36 +88,49 @@ void NodeEditor::write(Block& block, NodePos pos, Cell cell) {
   liquids_.on_node_changed(pos, before);
 }
 
-RevertResult NodeEditor::revert(std::vector<NodeChange> changes) {
+RevertResult NodeEditor::revert(std::vector<NodeChange> changes, MapSurroundings& surroundings) {
   RevertResult result = {.success = true};
+  // Only the first at each place: any later one was itself brought back from the record.
+  std::map<NodePos, Inventory> displaced;
   for (NodeChange& change : changes) {
-    const ItemDefinition& found = content_.definition(blocks_.fetch_cell(change.pos).id);
+    const NodePos pos = change.pos;
+    const bool swapped = change.swapped;
+    const ItemDefinition& found = content_.definition(blocks_.fetch_cell(pos).id);
     const ItemDefinition& expected = content_.definition(change.after.id);
     const std::string subject =
-        concat(pos_to_string(change.pos), " ", expected.name, " -> ", content_.definition(change.before.id).name);
+        concat(pos_to_string(pos), " ", expected.name, " -> ", content_.definition(change.before.id).name);
 
-    // What has been built there since is not overwritten.
-    if (&found == &expected || comes_by_itself(found)) {
-      restore(std::move(change));
+    // What has been built there since is not overwritten, and a node that was only swapped does not return once gone.
+    if (&found == &expected || (!swapped && comes_by_itself(found))) {
+      Inventory replaced = restore(std::move(change));
+      if (!swapped) displaced.try_emplace(pos, std::move(replaced));
       result.log.push_back(concat("Reverted ", subject));
     } else {
       result.success = false;
       result.log.push_back(concat("Could not revert ", subject, ": it is ", found.name, " now"));
     }
   }
+  for (const auto& [pos, inventory] : displaced) hand_over(pos, inventory, surroundings);
   if (changes.empty()) result.log.push_back("Nothing to revert.");
   return result;
 }
 
-void NodeEditor::restore(NodeChange change) {
+Inventory NodeEditor::restore(NodeChange change) {
   Block& block = *blocks_.fetch_holding(change.pos);
   write(block, change.pos, change.before);
-  if (!change.swapped) take_belongings(block, change.pos);
-  if (!change.cleared) return;
+  if (change.fields) {
+    block.unsaved = true;
+    block.metadata[index_in_block(change.pos)].fields = std::move(*change.fields);
+  }
+  if (change.swapped) return {};
 
-  block.unsaved = true;
-  block.metadata[index_in_block(change.pos)] = std::move(change.cleared->metadata);
-  if (change.cleared->timer) block.timers[index_in_block(change.pos)] = *change.cleared->timer;
+  const auto replaced = take_belongings(block, change.pos);
+  if (change.cleared) {
+    block.unsaved = true;
+    block.metadata[index_in_block(change.pos)] = std::move(change.cleared->metadata);
+    if (change.cleared->timer) block.timers[index_in_block(change.pos)] = *change.cleared->timer;
+  }
+  return replaced ? std::move(replaced->metadata.inventory) : Inventory();
 }
 
 }  // namespace loam::headless

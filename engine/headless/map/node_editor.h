@@ -19,14 +19,16 @@ class NodeEditor {
   /// As Map::set_node and Map::swap_node. Both refuse to write "ignore".
   bool set(NodePos pos, Cell cell);
   bool swap(NodePos pos, Cell cell);
-  /// Takes back the changes, in their order, loaded or not and without hooks.
-  RevertResult revert(std::vector<NodeChange> changes);
+  /// Takes back the changes, in their order, loaded or not and without hooks. `surroundings` gets the stacks that lie
+  /// in the nodes it takes away.
+  RevertResult revert(std::vector<NodeChange> changes, MapSurroundings& surroundings);
 
  private:
   Block* block_to_change(NodePos pos, Cell cell) const;
   void run_on_destruct(NodePos pos);
   void write(Block& block, NodePos pos, Cell cell);
-  void restore(NodeChange change);
+  /// Gives the inventory of the node that it replaces.
+  Inventory restore(NodeChange change);
 
   const ContentRegistry& content_;
   BlockStore& blocks_;

@@ -25,8 +25,9 @@ std::size_t rough_size(const NodeBelongings& belongings) {
 }  // namespace
 
 void RollbackLog::record(NodeChange change) {
-  if (actor_.empty() || (change.before == change.after && !change.cleared) || !surroundings_.records_rollback()) return;
-  const std::size_t bytes = sizeof(Entry) + (change.cleared ? rough_size(*change.cleared) : 0);
+  if (!is_recording() || (change.before == change.after && !change.cleared)) return;
+  const std::size_t bytes = sizeof(Entry) + (change.cleared ? rough_size(*change.cleared) : 0) +
+                            (change.fields ? rough_size(*change.fields) : 0);
   entries_.push_back({std::move(change), actor_, surroundings_.unix_time(), bytes});
   for (bytes_ += bytes; bytes_ > MAX_BYTES; entries_.pop_front()) bytes_ -= entries_.front().bytes;
 }

@@ -26,6 +26,8 @@ struct NodeChange {
   /// A swap leaves metadata and timer alone. Any other change clears them, and here they are if there were any.
   bool swapped = false;
   std::unique_ptr<NodeBelongings> cleared;
+  /// The metadata fields at the time of a swap. The rules tend to change them with the node: its form, its state.
+  std::unique_ptr<Fields> fields;
 };
 
 class RollbackLog {
@@ -34,7 +36,8 @@ class RollbackLog {
       : content_(content), surroundings_(surroundings) {}
 
   void set_actor(std::string actor) { actor_ = std::move(actor); }
-  /// Kept only while there is an actor and recording is on.
+  bool is_recording() const { return !actor_.empty() && surroundings_.records_rollback(); }
+  /// Kept only while it is recording.
   void record(NodeChange change);
 
   /// Both give the newest first.

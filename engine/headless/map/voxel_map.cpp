@@ -185,7 +185,7 @@ std::vector<RollbackAction> VoxelMap::rollback_get_node_actions(NodePos pos, int
 }
 
 RevertResult VoxelMap::rollback_revert_actions_by(std::string_view actor, int seconds) {
-  return parts_->editor.revert(parts_->rollback_log.take_changes_by(actor, seconds));
+  return parts_->editor.revert(parts_->rollback_log.take_changes_by(actor, seconds), surroundings_);
 }
 
 void VoxelMap::emerge_area(NodePos corner1, NodePos corner2, EmergeCallback callback) {

@@ -47,6 +47,16 @@ TEST_F(MapRollback, LeavesWhatSomeoneElseHasBuiltSince) {
   EXPECT_EQ(name_at({}), "test:glass");
 }
 
+TEST_F(MapRollback, DoesNotBringBackANodeThatTheActorOnlySwapped) {
+  put({}, "test:stone");
+  map().set_actor("player:bob");
+  map().swap_node({}, "test:glass");
+  put_as("player:alice", {}, "air");
+
+  EXPECT_FALSE(map().rollback_revert_actions_by("player:bob", 60).success);
+  EXPECT_EQ(name_at({}), "air");
+}
+
 using MapAreas = MapScene;
 
 TEST_F(MapAreas, EmergingTellsWhereEachBlockCameFromWhileAHugeRequestRuns) {
