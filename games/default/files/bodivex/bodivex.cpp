@@ -40,8 +40,7 @@ Bodivex::Bodivex(Core& core, const gorvane::Armor& armor, const beds::Beds& beds
 
 void Bodivex::step(double dtime) {
   if (!has_elapsed(since_pass_, dtime, PASS_INTERVAL)) return;
-  for (Player* player : core_.players.get_connected_players())
-    if (!beds_.player.contains(player->name())) affect(*player);
+  for (Player* player : core_.players.get_connected_players()) affect(*player);
 }
 
 Node Bodivex::node_at(Vec3 pos) const {
@@ -61,7 +60,8 @@ void Bodivex::affect(Player& player) {
   around.nod_head = head.name();
   around.nod_feet = feet.name();
 
-  set_pace(player, stand, feet);
+  // A sleeper is held still until getting up.
+  if (!beds_.player.contains(player.name())) set_pace(player, stand, feet);
   if (suffocates(*head.def) && !core_.accounts.check_player_privs(player.name(), "noclip")) hurt(core_, player);
   prick_around(pos);
 }

@@ -14,11 +14,12 @@ bool is_listed(const ItemDefinition* item) {
   return item && item->groups.value("not_in_creative_inventory") != 1 && !item->description.empty();
 }
 
-/// The bytes of `text` beyond the filter, so that less is a closer match.
-std::optional<size_t> match(std::string_view text, std::string_view filter) {
+/// The bytes of `text` beyond the filter, so that less is a closer match. Lowering may lengthen a text, so the
+/// difference can fall below 0.
+std::optional<long> match(std::string_view text, std::string_view filter) {
   if (filter.empty()) return 0;
   if (!contains(utf8::lower(text), filter)) return {};
-  return text.size() - filter.size();
+  return std::ssize(text) - std::ssize(filter);
 }
 
 Names search(const ItemTable& registry, const Names& names, std::string_view filter) {
@@ -28,7 +29,7 @@ Names search(const ItemTable& registry, const Names& names, std::string_view fil
     if (!item) continue;
     auto distance = match(item->description, filter);
     if (!distance) distance = match(name, filter);
-    if (distance) by_sort_key.emplace(concat(*distance < 10 ? "0" : "", *distance, name), name);
+    if (distance) by_sort_key.emplace(concat(*distance >= 0 && *distance < 10 ? "0" : "", *distance, name), name);
   }
   Names found;
   for (const auto& [key, name] : by_sort_key) found.emplace_back(name);
@@ -46,7 +47,8 @@ CreativePlayerState& Creative::start_afresh(std::string_view player_name) {
     return is_enabled_for(player.name()) ? TAKE_WITHOUT_REMOVING : 0;
   };
   const auto log_take = [this, owner](const InvRef&, const InventoryTransfer& taken, Player&) {
-    core_.log(LogLevel::action, owner, " takes ", taken.stack.name(), " from creative inventory");
+    if (!taken.stack.empty())
+      core_.log(LogLevel::action, owner, " takes ", taken.stack.name(), " from creative inventory");
   };
   core_.create_detached_inventory(
       inventory_name(owner), {.allow_move = refuse, .allow_put = refuse, .allow_take = allow_take, .on_take = log_take},

@@ -118,10 +118,9 @@ bool Creative::receive_fields(Player& player, folidex::PageContext& context, con
     state.filter = utf8::lower(text_of(fields, "creative_filter"));
   } else if (fields.contains("quit")) {
     return false;
-  } else if (fields.contains("creative_prev")) {
-    state.start_i = previous_start(state);
-  } else if (fields.contains("creative_next")) {
-    state.start_i = next_start(state);
+  } else {
+    if (fields.contains("creative_prev")) state.start_i = previous_start(state);
+    if (fields.contains("creative_next")) state.start_i = next_start(state);
   }
   folidex_.set_player_inventory_formspec(player, &context);
   return false;
