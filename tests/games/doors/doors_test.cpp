@@ -40,6 +40,19 @@ TEST_F(Doors, OneBesideAnotherIsMirroredAndOneWithoutRoomIsRefused) {
   }
 }
 
+TEST_F(Doors, ADoorItemOpensAWorkbenchAndCostsNothingInCreativeMode) {
+  put(BOTTOM, "default:workbench");
+  alice.wield("doors:door_wood");
+  alice.click(BOTTOM);
+  EXPECT_EQ(name_at(TOP), "air");
+  EXPECT_THAT(forms, SizeIs(1));
+
+  set("creative_mode", "true");
+  alice.place("doors:door_wood", {2, 1, 0});
+  EXPECT_EQ(name_at({2, 1, 0}), "doors:door_wood_b_1");
+  EXPECT_EQ(alice.wielded(), "doors:door_wood");
+}
+
 TEST_F(Doors, AnOddFacingCountsModuloFourAndALoneHalfOnlyCreaks) {
   put(BOTTOM, "doors:door_wood_b_o", 7);
   alice.click(BOTTOM);

@@ -47,14 +47,19 @@ TEST_F(Railways, APushedCartTakesACurveAndASlopeWithItsDriver) {
   EXPECT_EQ(cart.get_velocity(), Vec3{});
 }
 
-TEST_F(Railways, ADriverWhoLooksALittleAsideStillGoesForward) {
-  lay({-3, 0, 0}, {3, 0, 0});
+TEST_F(Railways, ADriverGoesOnThoughLookingALittleAsideAndBrakesByLookingDown) {
+  lay({-3, 0, 0}, {12, 0, 0});
   Object& cart = place_cart({0, 0, 0});
   alice.click(cart);
   alice.client().face(-PI / 2 + 0.1, 0);
   alice.punch(cart);
+  wait(1);
+  EXPECT_GT(cart.get_pos().x, 4);
+  alice.client().face(-PI / 2, -85 * PI / 180);
+  alice.punch(cart);
   wait(2);
-  EXPECT_EQ(cart.get_pos(), (Vec3{3, 0, 0}));
+  EXPECT_EQ(cart.get_pos(), (Vec3{5, 0, 0}));
+  EXPECT_EQ(cart.get_velocity(), Vec3{});
 }
 
 TEST_F(Railways, ACartStopsShortOfAStandingOneAndWhereARailHasGone) {
