@@ -327,6 +327,17 @@ TEST_F(MobSpawning, SettingsChangeOrRemoveRules) {
   EXPECT_THAT(log, Contains("warning: [mobs] mobs_animal:pig has spawning disabled"));
 }
 
+TEST_F(MobSpawning, TheOlderFormTakesTheMaximumLightFirst) {
+  set("mobs_spawn", "true");
+  define("dummy", dummy());
+  on_load([](Mobs& mobs) { mobs.register_spawn("test:dummy", {"default:goldblock"}, 15, 14, 1, 1, 31000); });
+  put({0, 0, 8}, "default:goldblock");
+
+  wait(31);
+
+  EXPECT_THAT(entities("test:dummy"), SizeIs(1));
+}
+
 TEST_F(MobSpawning, EggsGiveTameAnimalsUnlessThePlacerSneaks) {
   lay_ground();
   alice.place("mobs_animal:cow 2", {0, 1, 0});

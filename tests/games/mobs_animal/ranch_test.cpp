@@ -115,6 +115,24 @@ TEST_F(Ranch, NamingTakesOneTagFromTheStackInHandNow) {
   EXPECT_EQ(alice.wielded(), "mobs:nametag");
 }
 
+TEST_F(Ranch, OnlyAPigIsTriedForCaptureAfterItsLastFeeding) {
+  click(add("mobs_animal:pig", {0, 0.5, 0}, "return {health = 1}"), "default:apple");
+  click(add(COW, {3, 0.5, 0}, "return {health = 1}"), "farming:wheat");
+
+  EXPECT_THAT(alice.heard(), ElementsAre("Not tamed!"));
+}
+
+TEST_F(Ranch, AWildWolfSlipsAnEmptyHandAndACalfGivesNoMilk) {
+  click(add(WOLF), "");
+  Mob& calf = add(COW, {3, 0.5, 0}, "return {child = true}");
+  click(calf, "bucket:bucket_empty");
+
+  EXPECT_THAT(alice.heard(), IsEmpty());
+  EXPECT_THAT(entities(WOLF), SizeIs(1));
+  EXPECT_FALSE(calf.gotten);
+  EXPECT_EQ(alice.wielded(), "bucket:bucket_empty");
+}
+
 TEST_F(Ranch, ALassoedCowIsSetDownAsTheSameCow) {
   Mob& cow = add_pet(COW);
   click(cow, "mobs:nametag");

@@ -4,7 +4,8 @@ namespace loam::mobs_monster {
 
 void load(Core&, Mobs& mobs) {
   register_skeleton(mobs);
-  register_spiders(mobs);
+  register_spider(mobs);
+  register_small_spider(mobs);
   register_zombie(mobs);
 }
 

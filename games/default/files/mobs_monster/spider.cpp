@@ -1,4 +1,4 @@
-// The spider, which hunts by night; the small spider, which only fights back; and their cobweb.
+// The spider, which hunts by night, and its cobweb.
 #include "default/sounds.h"
 #include "mobs_monster/monsters.h"
 
@@ -6,44 +6,6 @@ namespace loam::mobs_monster {
 namespace {
 
 constexpr char STRING[] = "farming:string";
-
-MobDefinition spider() {
-  return {
-      .type = MobType::monster,
-      .attack_type = AttackType::dogfight,
-      .group_attack = true,
-      .docile_by_day = true,
-      .visual = Visual::mesh,
-      .mesh = "mobs_spider.b3d",
-      .textures = {{"mobs_spider.png"}},
-      .collisionbox = {-0.7, -0.01, -0.7, 0.7, 0.6, 0.7},
-      .animation = {.clips = {{"stand", 0, 0}, {"walk", 1, 21}, {"run", 1, 21}, {"punch", 25, 45}}},
-      .sounds = {.random = "mobs_spider", .attack = "mobs_spider"},
-      .run_velocity = 3,
-      .view_range = 15,
-      .reach = 2,
-      .floats = false,
-      .hp_min = 15,
-      .hp_max = 20,
-      .damage = 2,
-      .water_damage = 5,
-      .lava_damage = 5,
-      .drops = {{STRING, 1, 1, 2}},
-  };
-}
-
-MobDefinition small_spider() {
-  MobDefinition small = spider();
-  small.type = MobType::animal;
-  small.visual_size = {0.3, 0.3};
-  small.collisionbox = {-0.23, -0.01, -0.23, 0.23, 0.2, 0.23};
-  small.view_range = 10;
-  small.hp_min = 5;
-  small.hp_max = 10;
-  small.damage = 1;
-  small.drops = {{STRING, 1, 1}};
-  return small;
-}
 
 /// A thick liquid that never flows, which is how it slows whatever walks in.
 void register_cobweb(Core& core) {
@@ -71,15 +33,37 @@ void register_cobweb(Core& core) {
 
 }  // namespace
 
-void register_spiders(Mobs& mobs) {
-  const std::string name = "mobs_monster:spider", small_name = "mobs_monster:small_spider";
+MobDefinition spider() {
+  return {
+      .type = MobType::monster,
+      .attack_type = AttackType::dogfight,
+      .group_attack = true,
+      .docile_by_day = true,
+      .visual = Visual::mesh,
+      .mesh = "mobs_spider.b3d",
+      .textures = {{"mobs_spider.png"}},
+      .collisionbox = {-0.7, -0.01, -0.7, 0.7, 0.6, 0.7},
+      .animation = {.clips = {{"stand", 0, 0}, {"walk", 1, 21}, {"run", 1, 21}, {"punch", 25, 45}}},
+      .sounds = {.random = "mobs_spider", .attack = "mobs_spider"},
+      .run_velocity = 3,
+      .view_range = 15,
+      .reach = 2,
+      .floats = false,
+      .hp_min = 15,
+      .hp_max = 20,
+      .damage = 2,
+      .water_damage = 5,
+      .lava_damage = 5,
+      .drops = {{STRING, 1, 1, 2}},
+  };
+}
+
+void register_spider(Mobs& mobs) {
+  const std::string name = "mobs_monster:spider";
   mobs.register_mob(name, spider());
   spawn_in_gloom(mobs, name, 12, 10000);
   mobs.register_egg(name, {.description = "Spider", .background = "mobs_cobweb.png", .addegg = true});
   mobs.alias_mob("mobs:spider", name);
-
-  mobs.register_mob(small_name, small_spider());
-  spawn_in_gloom(mobs, small_name, LIGHT_SUN, 10000, {"default:snow"});
 
   register_cobweb(mobs.core);
 }
