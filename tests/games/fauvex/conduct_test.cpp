@@ -6,6 +6,7 @@ namespace {
 using namespace mobs;
 using MobMovement = Pasture;
 using MobTargets = Pasture;
+using MobBreeding = Pasture;
 
 constexpr std::string_view HUNTER = "test:hunter";
 
@@ -174,6 +175,55 @@ TEST_F(MobMovement, IsDrawnToItsFavouriteNodes) {
   const Mob& bee = add("test:bee");
 
   EXPECT_TRUE(wait_until([&] { return vector::distance(bee.pos(), {7, 1, 0}) < 2; }, 15));
+}
+
+TEST_F(MobMovement, IsPushedByItsNeighboursUnlessTheyPushAlike) {
+  define("ball", {.jump = false, .walk_chance = 0, .pushable = true});
+  lay_ground();
+  const Mob& ball = add("test:ball", {0, 0.5, -7.4});
+  bob.move({0, 0.5, -6.8});
+
+  wait(2.5);
+  EXPECT_EQ(ball.pos().z, -7.4);
+
+  bob.move({4, 0.5, -8});
+  wait(1.5);
+  EXPECT_GT(ball.pos().z, -7.1);
+  EXPECT_EQ(ball.pos().x, 0);
+}
+
+TEST_F(MobBreeding, ItsOwnHooksDecideOnEachBirthAndOnGrowingUp) {
+  bool allows_birth = false;
+  int births_asked = 0, grown = 0;
+  define("hare", {.jump = false,
+                  .walk_chance = 0,
+                  .on_breed =
+                      [&](Mob&, Mob* mate) {
+                        ++births_asked;
+                        return allows_birth && mate;
+                      },
+                  .on_grown = [&](Mob&) { ++grown; }});
+  lay_ground();
+  constexpr std::string_view READY = R"(return {horny = true})";
+  add("test:hare", {0, 0.5, 0}, READY);
+  add("test:hare", {1, 0.5, 0}, READY);
+
+  wait(6.5);
+  EXPECT_EQ(births_asked, 1);
+  EXPECT_THAT(entities("test:hare"), SizeIs(2));
+
+  allows_birth = true;
+  add("test:hare", {8, 0.5, 0}, READY);
+  add("test:hare", {9, 0.5, 0}, READY);
+  wait(6.5);
+  EXPECT_EQ(births_asked, 2);
+  EXPECT_THAT(entities("test:hare"), SizeIs(5));
+  EXPECT_THAT(particles, Not(Contains("tnt_smoke.png")));
+
+  const Mob& leveret = add("test:hare", {-8, 0.5, 0}, R"(return {child = true, hornytimer = 240})");
+  ASSERT_TRUE(wait_until([&] { return !leveret.child; }, 2));
+  EXPECT_EQ(grown, 1);
+  EXPECT_LT(leveret.object().get_velocity().y, 1);
 }
 
 TEST_F(MobTargets, AMonsterPicksTheNearestPlayerThatItCanSee) {
