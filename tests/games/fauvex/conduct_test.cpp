@@ -131,6 +131,15 @@ TEST_F(MobMovement, JumpsAtAWallButNotAtAFence) {
   EXPECT_EQ(at_wall.object().get_velocity().y, 6);
   EXPECT_EQ(at_fence.object().get_velocity().y, 0);
   EXPECT_TRUE(at_fence.facing_fence);
+
+  // Only jumps made while moving count toward trying another way.
+  at_wall.set_velocity(1);
+  for (int jump = 1; jump <= 4; ++jump) {
+    EXPECT_NE(at_wall.delay, 8) << jump;
+    at_wall.do_jump();
+  }
+  EXPECT_EQ(at_wall.delay, 8);
+  EXPECT_EQ(at_wall.target_yaw, at_wall.object().get_yaw() + 1.35);
 }
 
 TEST_F(MobMovement, FloatsOrSinksAndMakesForTheShore) {
@@ -292,6 +301,24 @@ TEST_F(MobTargets, APunchRousesTheHerdAndTheHittersGuard) {
   EXPECT_EQ(far.state, MobState::stand);
   EXPECT_EQ(pet.state, MobState::stand);
   EXPECT_EQ(guard.attack, victim.object().ref());
+}
+
+TEST_F(MobTargets, NoPassiveMobChildOrFlopperStrikesBack) {
+  define("calm", {.passive = true});
+  define("brave", {});
+  lay_ground();
+  const Mob* herd[] = {
+      &add("test:calm", {-3, 0.5, -4}, STILL),
+      &add("test:brave", {-1, 0.5, -4}, R"(return {order = "stand", child = true})"),
+      &add("test:brave", {1, 0.5, -4}, R"(return {order = "stand", state = "flop"})"),
+      &add("test:brave", {3, 0.5, -4}, STILL),
+  };
+
+  for (const Mob* mob : herd) alice.punch(mob->object());
+
+  std::vector<MobState> states;
+  for (const Mob* mob : herd) states.push_back(mob->state);
+  EXPECT_THAT(states, ElementsAre(MobState::stand, MobState::stand, MobState::flop, MobState::attack));
 }
 
 TEST_F(MobTargets, AShyMobFleesStrangersButNotItsOwner) {
