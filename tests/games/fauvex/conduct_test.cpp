@@ -186,6 +186,21 @@ TEST_F(MobMovement, IsDrawnToItsFavouriteNodes) {
   EXPECT_TRUE(wait_until([&] { return vector::distance(bee.pos(), {7, 1, 0}) < 2; }, 15));
 }
 
+TEST_F(MobMovement, AnNpcTakingOrdersFollowsItsOwnerAloneWhateverOthersHold) {
+  define("squire", {.type = MobType::npc, .jump = false, .walk_chance = 0, .follow = {"default:apple"}});
+  lay_ground();
+  const Mob& squire = add("test:squire", {0, 0.5, 6}, R"(return {order = "follow", owner = "alice"})");
+  bob.move({0, 0.5, 2});
+  bob.wield("default:apple");
+
+  wait(3);
+  EXPECT_EQ(squire.following, ObjectRef());
+
+  alice.move({0, 0.5, 10});
+  wait(2);
+  EXPECT_EQ(squire.following, alice->ref());
+}
+
 TEST_F(MobMovement, IsPushedByItsNeighboursUnlessTheyPushAlike) {
   define("ball", {.jump = false, .walk_chance = 0, .pushable = true});
   lay_ground();
