@@ -6,6 +6,7 @@ namespace {
 using namespace mobs;
 using MobMovement = Pasture;
 using MobTargets = Pasture;
+using MobBreeding = Pasture;
 
 constexpr std::string_view HUNTER = "test:hunter";
 
@@ -130,6 +131,15 @@ TEST_F(MobMovement, JumpsAtAWallButNotAtAFence) {
   EXPECT_EQ(at_wall.object().get_velocity().y, 6);
   EXPECT_EQ(at_fence.object().get_velocity().y, 0);
   EXPECT_TRUE(at_fence.facing_fence);
+
+  // Only jumps made while moving count toward trying another way.
+  at_wall.set_velocity(1);
+  for (int jump = 1; jump <= 4; ++jump) {
+    EXPECT_NE(at_wall.delay, 8) << jump;
+    at_wall.do_jump();
+  }
+  EXPECT_EQ(at_wall.delay, 8);
+  EXPECT_EQ(at_wall.target_yaw, at_wall.object().get_yaw() + 1.35);
 }
 
 TEST_F(MobMovement, FloatsOrSinksAndMakesForTheShore) {
@@ -174,6 +184,70 @@ TEST_F(MobMovement, IsDrawnToItsFavouriteNodes) {
   const Mob& bee = add("test:bee");
 
   EXPECT_TRUE(wait_until([&] { return vector::distance(bee.pos(), {7, 1, 0}) < 2; }, 15));
+}
+
+TEST_F(MobMovement, AnNpcTakingOrdersFollowsItsOwnerAloneWhateverOthersHold) {
+  define("squire", {.type = MobType::npc, .jump = false, .walk_chance = 0, .follow = {"default:apple"}});
+  lay_ground();
+  const Mob& squire = add("test:squire", {0, 0.5, 6}, R"(return {order = "follow", owner = "alice"})");
+  bob.move({0, 0.5, 2});
+  bob.wield("default:apple");
+
+  wait(3);
+  EXPECT_EQ(squire.following, ObjectRef());
+
+  alice.move({0, 0.5, 10});
+  wait(2);
+  EXPECT_EQ(squire.following, alice->ref());
+}
+
+TEST_F(MobMovement, IsPushedByItsNeighboursUnlessTheyPushAlike) {
+  define("ball", {.jump = false, .walk_chance = 0, .pushable = true});
+  lay_ground();
+  const Mob& ball = add("test:ball", {0, 0.5, -7.4});
+  bob.move({0, 0.5, -6.8});
+
+  wait(2.5);
+  EXPECT_EQ(ball.pos().z, -7.4);
+
+  bob.move({4, 0.5, -8});
+  wait(1.5);
+  EXPECT_GT(ball.pos().z, -7.1);
+  EXPECT_EQ(ball.pos().x, 0);
+}
+
+TEST_F(MobBreeding, ItsOwnHooksDecideOnEachBirthAndOnGrowingUp) {
+  bool allows_birth = false;
+  int births_asked = 0, grown = 0;
+  define("hare", {.jump = false,
+                  .walk_chance = 0,
+                  .on_breed =
+                      [&](Mob&, Mob* mate) {
+                        ++births_asked;
+                        return allows_birth && mate;
+                      },
+                  .on_grown = [&](Mob&) { ++grown; }});
+  lay_ground();
+  constexpr std::string_view READY = R"(return {horny = true})";
+  add("test:hare", {0, 0.5, 0}, READY);
+  add("test:hare", {1, 0.5, 0}, READY);
+
+  wait(6.5);
+  EXPECT_EQ(births_asked, 1);
+  EXPECT_THAT(entities("test:hare"), SizeIs(2));
+
+  allows_birth = true;
+  add("test:hare", {8, 0.5, 0}, READY);
+  add("test:hare", {9, 0.5, 0}, READY);
+  wait(6.5);
+  EXPECT_EQ(births_asked, 2);
+  EXPECT_THAT(entities("test:hare"), SizeIs(5));
+  EXPECT_THAT(particles, Not(Contains("tnt_smoke.png")));
+
+  const Mob& leveret = add("test:hare", {-8, 0.5, 0}, R"(return {child = true, hornytimer = 240})");
+  ASSERT_TRUE(wait_until([&] { return !leveret.child; }, 2));
+  EXPECT_EQ(grown, 1);
+  EXPECT_LT(leveret.object().get_velocity().y, 1);
 }
 
 TEST_F(MobTargets, AMonsterPicksTheNearestPlayerThatItCanSee) {
@@ -242,6 +316,24 @@ TEST_F(MobTargets, APunchRousesTheHerdAndTheHittersGuard) {
   EXPECT_EQ(far.state, MobState::stand);
   EXPECT_EQ(pet.state, MobState::stand);
   EXPECT_EQ(guard.attack, victim.object().ref());
+}
+
+TEST_F(MobTargets, NoPassiveMobChildOrFlopperStrikesBack) {
+  define("calm", {.passive = true});
+  define("brave", {});
+  lay_ground();
+  const Mob* herd[] = {
+      &add("test:calm", {-3, 0.5, -4}, STILL),
+      &add("test:brave", {-1, 0.5, -4}, R"(return {order = "stand", child = true})"),
+      &add("test:brave", {1, 0.5, -4}, R"(return {order = "stand", state = "flop"})"),
+      &add("test:brave", {3, 0.5, -4}, STILL),
+  };
+
+  for (const Mob* mob : herd) alice.punch(mob->object());
+
+  std::vector<MobState> states;
+  for (const Mob* mob : herd) states.push_back(mob->state);
+  EXPECT_THAT(states, ElementsAre(MobState::stand, MobState::stand, MobState::flop, MobState::attack));
 }
 
 TEST_F(MobTargets, AShyMobFleesStrangersButNotItsOwner) {

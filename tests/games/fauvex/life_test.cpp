@@ -153,6 +153,49 @@ TEST_F(MobHealth, APunchShowsTheHealthForTwoTicks) {
   EXPECT_EQ(rex.object().get_texture_mod(), "");
 }
 
+TEST_F(MobHealth, TheTagColourFallsByQuartersOfItsHealth) {
+  define("dummy", dummy());
+  Mob& mob = add("test:dummy");
+  const struct {
+    double blow, health_left;
+    std::string_view colour;
+  } BLOWS[] = {{2, 8, "#00FF00"}, {1, 7, "#FFFF00"}, {1, 6, "#FFFF00"},
+               {1, 5, "#FF6600"}, {2, 3, "#FF6600"}, {1, 2, "#FF0000"}};
+
+  for (const auto& [blow, health_left, colour] : BLOWS) {
+    strike(mob.object(), alice.player(), blow);
+    EXPECT_EQ(looks(mob).nametag, concat("Health: ", health_left, " / 10"));
+    EXPECT_EQ(looks(mob).nametag_color, colour) << health_left;
+  }
+}
+
+TEST_F(MobHealth, ItsOwnHooksCanCancelAPunchAndTakeABlast) {
+  bool shrugs = true;
+  double blasted = 0;
+  MobDefinition golem = dummy();
+  golem.passive = false;
+  golem.do_punch = [&](Mob&, const Punch&) { return !shrugs; };
+  golem.on_blast = [&](Mob&, double damage) {
+    blasted += damage;
+    return BlastResult{.do_damage = true};
+  };
+  define("golem", golem);
+  Mob& mob = add("test:golem");
+
+  strike(mob.object(), alice.player(), 3);
+  EXPECT_EQ(mob.health, 10);
+  EXPECT_EQ(mob.state, MobState::stand);
+
+  shrugs = false;
+  strike(mob.object(), alice.player(), 3);
+  EXPECT_EQ(mob.health, 7);
+  EXPECT_EQ(mob.attack, alice->ref());
+
+  EXPECT_TRUE(mob.on_blast(4).do_damage);
+  EXPECT_EQ(blasted, 4);
+  EXPECT_EQ(mob.health, 7);
+}
+
 TEST_F(MobHealth, SettingsScaleItAndChooseWhatAPunchShows) {
   set("mob_difficulty", "1.25");
   set("mobs_disable_blood", "true");
