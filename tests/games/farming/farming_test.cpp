@@ -109,5 +109,21 @@ TEST_F(Farms, AnotherModulesCropGetsItsNodesAndItsOldPlantsATimer) {
   EXPECT_EQ(core().registered_items().find("garden:bean")->description, "Bean");
 }
 
+TEST_F(Farms, AnotherModulesHoesComeFromTheirRecipeOrTheirMaterial) {
+  test_module = [](Core& core) {
+    auto& farming = *core.find_module<farming::Farming>();
+    farming.register_hoe("garden:hoe_bone", {.recipe = {{"default:bone"}}});
+    farming.register_hoe(":garden:hoe_flint", {.max_uses = 3, .material = "default:flint"});
+    EXPECT_THROW(farming.register_hoe("garden:hoe_glass", {.max_uses = 1}), LoadError);
+  };
+  restart();
+  EXPECT_EQ(alice.crafts({{"default:bone"}}), "garden:hoe_bone");
+  alice.wield(alice.crafts({{"default:flint", "default:flint"}, {"", "default:stick"}, {"", "default:stick"}}));
+  put(PLOT, "default:dirt");
+  alice.use(pointing_at(PLOT));
+  EXPECT_EQ(name_at(PLOT), "farming:soil");
+  EXPECT_EQ(alice.wielded(), "garden:hoe_flint 1 32767");
+}
+
 }  // namespace
 }  // namespace loam
