@@ -30,6 +30,8 @@ class ItemEntity final : public Entity {
 
   /// Seconds since it was made or last absorbed another, time spent unloaded included.
   double age = 0;
+  /// The age at this moment of the step, whether or not the item has had its turn in it yet.
+  double age_now() const;
 
  private:
   /// Where, and on which state of the map, the last step found nothing to do.
@@ -51,6 +53,8 @@ class ItemEntity final : public Entity {
 
   // What a resting item's step reads comes first, to share a cache line.
   const ItemEntityRules& rules_;
+  /// The step in which `age` was last brought up to date.
+  std::uint64_t aged_in_ = 0;
   std::optional<Rest> rest_;
   bool stuck_ = false;
   ItemStack stack_;

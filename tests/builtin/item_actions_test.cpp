@@ -128,13 +128,14 @@ TEST_F(Digging, InACreativeWorldFillsTheInventoryAndSparesTheTool) {
   EXPECT_THAT(alice.stacks(), ElementsAre("test:pick", "test:hard"));
 }
 
-TEST_F(Digging, ScatteredSingleDropsKeepTheirMetadataAndAreCollectedOnce) {
+TEST_F(Digging, ScatteredSingleDropsKeepTheirMetadataStayApartAndAreCollectedOnce) {
   singleplayer = true;
   with_drop_modules();
   lay_floor();
   put({0, 1, 0}, "test:bell");
   meta_at({0, 1, 0}).set_string("tone", "low");
   alice.dig({0, 1, 0});
+  step(5);
   EXPECT_THAT(dropped_items(), ElementsAre(R"(test:bell 1 0 "tone"="low")", R"(test:bell 1 0 "tone"="low")"));
 
   alice.move({0, 0.5, 0});
