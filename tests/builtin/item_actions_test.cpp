@@ -27,6 +27,12 @@ void register_content(Core& core) {
   core.register_node("test:lava", {.walkable = false, .groups = {{"lava", 1}}});
   core.register_node("test:pond",
                      {.walkable = false, .buildable_to = true, .liquidtype = LiquidType::source, .liquid_range = 0});
+  // It flows so slowly that it lies as put for the length of a test.
+  core.register_node("test:stream", {.walkable = false,
+                                     .buildable_to = true,
+                                     .liquidtype = LiquidType::flowing,
+                                     .liquid_viscosity = 1000,
+                                     .liquid_range = 0});
   core.register_node("test:bell",
                      {
                          .paramtype2 = ParamType2::facedir,
@@ -236,6 +242,20 @@ TEST_F(DroppedItems, WakeWhenTheGroundGoesAndBurnInLava) {
   wait(2);
   EXPECT_THAT(dropped_items(), IsEmpty());
   EXPECT_THAT(particles, ElementsAre("item_smoke.png"));
+}
+
+TEST_F(DroppedItems, DriftDownstreamInFlowingLiquid) {
+  lay_floor();
+  for (int i = 0; i < 3; ++i) {
+    put({i, 1, 0}, "test:stream", 7 - i);
+    put({4, 1, i}, "test:stream", 5 + i);
+  }
+  const Object& along_x = drop("test:rock", {1, 1, 0}).object();
+  const Object& along_z = drop("test:sand", {4, 1, 1}).object();
+  const auto drift = [](const Object& item) { return Vec3{item.get_velocity().x, 0, item.get_velocity().z}; };
+  step();
+  EXPECT_EQ(drift(along_x), (Vec3{1, 0, 0}));
+  EXPECT_EQ(drift(along_z), (Vec3{0, 0, -1}));
 }
 
 TEST_F(DroppedItems, LeaveASolidNode) {
