@@ -17,8 +17,11 @@ struct ItemEntityRules {
   const NodeSet& air = core.content.node_set({"air"});
   const NodeSet& lava = core.content.node_set({"group:lava"});
   const NodeSet& slippery = core.content.node_set({"group:slippery"});
-  /// The server steps so far, and the length of the current one.
-  std::uint64_t steps = 0;
+  /// The passes of the items' steps so far, whether the next is due, and the length of the server step. A pass
+  /// begins with the first item that steps after the server-step callbacks, so that an item made before it, even by
+  /// one of those callbacks, is counted as one that is still to have its turn.
+  std::uint64_t passes = 0;
+  bool pass_is_due = false;
   double dtime = 0;
 };
 
@@ -57,10 +60,10 @@ void ItemEntity::set_item(ItemStack stack) {
   properties.infotext = item ? item->description : "";
 }
 
-double ItemEntity::age_now() const { return aged_in_ == rules_.steps ? age : age + rules_.dtime; }
+double ItemEntity::age_now() const { return aged_in_ == rules_.passes ? age : age + rules_.dtime; }
 
 void ItemEntity::on_activate(std::string_view staticdata, double dtime_s) {
-  aged_in_ = rules_.steps;
+  aged_in_ = rules_.passes;
   const bool is_record = staticdata.starts_with("return");
   const Record saved = is_record ? deserialize(staticdata).value_or(Record()) : Record().set("itemstring", staticdata);
   age = saved["age"].number().value_or(0) + dtime_s;
@@ -80,8 +83,9 @@ std::string ItemEntity::snapshot() const {
 }
 
 void ItemEntity::on_step(double dtime) {
+  if (std::exchange(rules_.pass_is_due, false)) ++rules_.passes;
   age += dtime;
-  aged_in_ = rules_.steps;
+  aged_in_ = rules_.passes;
   if (rules_.time_to_live > 0 && age > rules_.time_to_live) return spend();
   if (!is_undisturbed()) move_and_merge();
 }
@@ -223,7 +227,7 @@ void load_item_entity(Core& core) {
   // The definition outlives its entities, and with it the rules that they share.
   const auto rules = std::make_shared<ItemEntityRules>(ItemEntityRules{core});
   core.register_globalstep([rules](double dtime) {
-    ++rules->steps;
+    rules->pass_is_due = true;
     rules->dtime = dtime;
   });
   const auto create = [rules] { return std::make_unique<ItemEntity>(*rules); };

@@ -12,7 +12,7 @@ struct ItemEntityRules;
 
 class ItemEntity final : public Entity {
  public:
-  explicit ItemEntity(const ItemEntityRules& rules) : rules_(rules) {}
+  explicit ItemEntity(ItemEntityRules& rules) : rules_(rules) {}
 
   /// Empty once the item is spent: collected, merged away or destroyed.
   const ItemStack& stack() const { return stack_; }
@@ -52,8 +52,8 @@ class ItemEntity final : public Entity {
   void spend();
 
   // What a resting item's step reads comes first, to share a cache line.
-  const ItemEntityRules& rules_;
-  /// The step in which `age` was last brought up to date.
+  ItemEntityRules& rules_;
+  /// The pass of the items' steps in which `age` was last brought up to date.
   std::uint64_t aged_in_ = 0;
   std::optional<Rest> rest_;
   bool stuck_ = false;

@@ -232,6 +232,19 @@ TEST_F(DroppedItems, MergeOnlyWhenAlikeAndWithinOneStack) {
               ElementsAre("test:bell", R"(test:bell 1 0 "x")", "test:rock 60", "test:sand 30", "test:sand 40"));
 }
 
+TEST_F(DroppedItems, MadeInOneStepStayApartUntilOneAbsorbsAnother) {
+  lay_floor();
+  bool made = false;
+  core().register_globalstep([&](double) {
+    if (!std::exchange(made, true)) drop("test:rock", {0, 1, 0}), drop("test:rock", {0, 1, 0});
+  });
+  wait(1);
+  EXPECT_THAT(dropped_items(), ElementsAre("test:rock", "test:rock"));
+  drop("test:rock", {0, 1, 0});
+  wait(1);
+  EXPECT_THAT(dropped_items(), ElementsAre("test:rock 3"));
+}
+
 TEST_F(DroppedItems, WakeWhenTheGroundGoesAndBurnInLava) {
   put({0, 0, 0}, "test:rock");
   put({0, -3, 0}, "test:lava");
