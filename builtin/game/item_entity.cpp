@@ -17,6 +17,12 @@ struct ItemEntityRules {
   const NodeSet& air = core.content.node_set({"air"});
   const NodeSet& lava = core.content.node_set({"group:lava"});
   const NodeSet& slippery = core.content.node_set({"group:slippery"});
+  /// The passes of the items' steps so far, whether the next is due, and the length of the server step. A pass
+  /// begins with the first item that steps after the server-step callbacks, so that an item made before it, even by
+  /// one of those callbacks, is counted as one that is still to have its turn.
+  std::uint64_t passes = 0;
+  bool pass_is_due = false;
+  double dtime = 0;
 };
 
 namespace {
@@ -54,7 +60,10 @@ void ItemEntity::set_item(ItemStack stack) {
   properties.infotext = item ? item->description : "";
 }
 
+double ItemEntity::age_now() const { return aged_in_ == rules_.passes ? age : age + rules_.dtime; }
+
 void ItemEntity::on_activate(std::string_view staticdata, double dtime_s) {
+  aged_in_ = rules_.passes;
   const bool is_record = staticdata.starts_with("return");
   const Record saved = is_record ? deserialize(staticdata).value_or(Record()) : Record().set("itemstring", staticdata);
   age = saved["age"].number().value_or(0) + dtime_s;
@@ -74,7 +83,9 @@ std::string ItemEntity::snapshot() const {
 }
 
 void ItemEntity::on_step(double dtime) {
+  if (std::exchange(rules_.pass_is_due, false)) ++rules_.passes;
   age += dtime;
+  aged_in_ = rules_.passes;
   if (rules_.time_to_live > 0 && age > rules_.time_to_live) return spend();
   if (!is_undisturbed()) move_and_merge();
 }
@@ -172,8 +183,9 @@ bool ItemEntity::merge_with_neighbours() {
 }
 
 bool ItemEntity::try_merge_with(ItemEntity& other) {
-  // Items of one age never merge. That covers the item itself, and keeps the single drops of one dig apart.
-  if (other.age == age || stack_.empty() || !stack_.stacks_with(other.stack_)) return false;
+  // Items of one age never merge. That covers the item itself, and keeps the single drops of one dig apart. The ages
+  // are compared as of this moment, since the other may not have had its turn in this step yet.
+  if (other.age_now() == age_now() || stack_.empty() || !stack_.stacks_with(other.stack_)) return false;
   const int total = stack_.count() + other.stack_.count(), stack_max = stack_.stack_max();
   if (total > stack_max) return false;
 
@@ -213,7 +225,12 @@ void load_item_entity(Core& core) {
       .is_visible = false,
   };
   // The definition outlives its entities, and with it the rules that they share.
-  const auto create = [rules = ItemEntityRules{core}] { return std::make_unique<ItemEntity>(rules); };
+  const auto rules = std::make_shared<ItemEntityRules>(ItemEntityRules{core});
+  core.register_globalstep([rules](double dtime) {
+    rules->pass_is_due = true;
+    rules->dtime = dtime;
+  });
+  const auto create = [rules] { return std::make_unique<ItemEntity>(*rules); };
   core.register_entity(concat(':', ITEM_ENTITY), {.initial_properties = properties, .create = create});
 }
 

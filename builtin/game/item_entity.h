@@ -12,7 +12,7 @@ struct ItemEntityRules;
 
 class ItemEntity final : public Entity {
  public:
-  explicit ItemEntity(const ItemEntityRules& rules) : rules_(rules) {}
+  explicit ItemEntity(ItemEntityRules& rules) : rules_(rules) {}
 
   /// Empty once the item is spent: collected, merged away or destroyed.
   const ItemStack& stack() const { return stack_; }
@@ -30,6 +30,8 @@ class ItemEntity final : public Entity {
 
   /// Seconds since it was made or last absorbed another, time spent unloaded included.
   double age = 0;
+  /// The age at this moment of the step, whether or not the item has had its turn in it yet.
+  double age_now() const;
 
  private:
   /// Where, and on which state of the map, the last step found nothing to do.
@@ -50,7 +52,9 @@ class ItemEntity final : public Entity {
   void spend();
 
   // What a resting item's step reads comes first, to share a cache line.
-  const ItemEntityRules& rules_;
+  ItemEntityRules& rules_;
+  /// The pass of the items' steps in which `age` was last brought up to date.
+  std::uint64_t aged_in_ = 0;
   std::optional<Rest> rest_;
   bool stuck_ = false;
   ItemStack stack_;

@@ -27,6 +27,12 @@ void register_content(Core& core) {
   core.register_node("test:lava", {.walkable = false, .groups = {{"lava", 1}}});
   core.register_node("test:pond",
                      {.walkable = false, .buildable_to = true, .liquidtype = LiquidType::source, .liquid_range = 0});
+  // It flows so slowly that it lies as put for the length of a test.
+  core.register_node("test:stream", {.walkable = false,
+                                     .buildable_to = true,
+                                     .liquidtype = LiquidType::flowing,
+                                     .liquid_viscosity = 1000,
+                                     .liquid_range = 0});
   core.register_node("test:bell",
                      {
                          .paramtype2 = ParamType2::facedir,
@@ -128,13 +134,14 @@ TEST_F(Digging, InACreativeWorldFillsTheInventoryAndSparesTheTool) {
   EXPECT_THAT(alice.stacks(), ElementsAre("test:pick", "test:hard"));
 }
 
-TEST_F(Digging, ScatteredSingleDropsKeepTheirMetadataAndAreCollectedOnce) {
+TEST_F(Digging, ScatteredSingleDropsKeepTheirMetadataStayApartAndAreCollectedOnce) {
   singleplayer = true;
   with_drop_modules();
   lay_floor();
   put({0, 1, 0}, "test:bell");
   meta_at({0, 1, 0}).set_string("tone", "low");
   alice.dig({0, 1, 0});
+  step(5);
   EXPECT_THAT(dropped_items(), ElementsAre(R"(test:bell 1 0 "tone"="low")", R"(test:bell 1 0 "tone"="low")"));
 
   alice.move({0, 0.5, 0});
@@ -225,6 +232,19 @@ TEST_F(DroppedItems, MergeOnlyWhenAlikeAndWithinOneStack) {
               ElementsAre("test:bell", R"(test:bell 1 0 "x")", "test:rock 60", "test:sand 30", "test:sand 40"));
 }
 
+TEST_F(DroppedItems, MadeInOneStepStayApartUntilOneAbsorbsAnother) {
+  lay_floor();
+  bool made = false;
+  core().register_globalstep([&](double) {
+    if (!std::exchange(made, true)) drop("test:rock", {0, 1, 0}), drop("test:rock", {0, 1, 0});
+  });
+  wait(1);
+  EXPECT_THAT(dropped_items(), ElementsAre("test:rock", "test:rock"));
+  drop("test:rock", {0, 1, 0});
+  wait(1);
+  EXPECT_THAT(dropped_items(), ElementsAre("test:rock 3"));
+}
+
 TEST_F(DroppedItems, WakeWhenTheGroundGoesAndBurnInLava) {
   put({0, 0, 0}, "test:rock");
   put({0, -3, 0}, "test:lava");
@@ -235,6 +255,20 @@ TEST_F(DroppedItems, WakeWhenTheGroundGoesAndBurnInLava) {
   wait(2);
   EXPECT_THAT(dropped_items(), IsEmpty());
   EXPECT_THAT(particles, ElementsAre("item_smoke.png"));
+}
+
+TEST_F(DroppedItems, DriftDownstreamInFlowingLiquid) {
+  lay_floor();
+  for (int i = 0; i < 3; ++i) {
+    put({i, 1, 0}, "test:stream", 7 - i);
+    put({4, 1, i}, "test:stream", 5 + i);
+  }
+  const Object& along_x = drop("test:rock", {1, 1, 0}).object();
+  const Object& along_z = drop("test:sand", {4, 1, 1}).object();
+  const auto drift = [](const Object& item) { return Vec3{item.get_velocity().x, 0, item.get_velocity().z}; };
+  step();
+  EXPECT_EQ(drift(along_x), (Vec3{1, 0, 0}));
+  EXPECT_EQ(drift(along_z), (Vec3{0, 0, -1}));
 }
 
 TEST_F(DroppedItems, LeaveASolidNode) {
