@@ -30,8 +30,9 @@ class Program : public testing::Test {
     return run_program(arguments, out, errors);
   }
 
-  /// Runs the lines in a process of its own, whose input stays open, and signals it once it has printed "ready".
-  int play_until(int signal, const std::string& lines) {
+  /// Runs the lines in a process of its own, whose input stays open, and signals it so long after it has printed
+  /// "ready".
+  int play_until(int signal, const std::string& lines, useconds_t pause = 50'000) {
     int input[2], printed[2];
     if (pipe(input) != 0 || pipe(printed) != 0 || write(input[1], lines.data(), lines.size()) < 0) return -1;
     const pid_t child = fork();
@@ -43,7 +44,7 @@ class Program : public testing::Test {
     close(printed[1]);
     std::ifstream stream(concat("/dev/fd/", printed[0]));
     for (std::string line; std::getline(stream, line) && line != "ready";) continue;
-    usleep(50'000);
+    usleep(pause);
     kill(child, signal);
     int status = -1;
     waitpid(child, &status, 0);
@@ -101,6 +102,12 @@ TEST_F(Program, ASignalSavesWhileWaitingForInputOrForTime) {
   EXPECT_EQ(play_until(SIGTERM, "fill 2,1,1 default:stone\necho ready\nwait 10000000\n"), 0);
   play("find default:stone");
   EXPECT_THAT(out.str(), HasSubstr("found 2 "));
+}
+
+TEST_F(Program, SavesAsSoonAsTheInputPauses) {
+  play_until(SIGKILL, "fill 1,1,1 default:stone\necho ready\n", 1'000'000);
+  play("find default:stone");
+  EXPECT_THAT(out.str(), HasSubstr("found 1 "));
 }
 
 TEST_F(Program, AFailedSaveSaysSoAndLeavesTheLastGoodOne) {

@@ -69,6 +69,18 @@ TEST_F(LiquidFlow, RenewBetweenTwoSourcesWhereRenewable) {
   EXPECT_NE(name_at({8, 0, 0}), "test:tar");
 }
 
+TEST_F(LiquidFlow, RestOutsideTheActiveBlocksUntilAPlayerComes) {
+  fill({200, -1, -1}, {203, -1, 1}, "test:stone");
+  put({200, 0, 0}, "test:water");
+  wait(5);
+  EXPECT_EQ(name_at({201, 0, 0}), "air");
+
+  alice.move({200, 0, 0});
+  wait(5);
+  EXPECT_EQ(name_at({201, 0, 0}), "test:water_flowing");
+  EXPECT_EQ(node_at({201, 0, 0}).param2, 7);
+}
+
 TEST_F(LiquidFlow, AViscousOneCreepsAndGoesOnAfterARestart) {
   put({}, "test:tar");
   wait(2);

@@ -57,6 +57,18 @@ TEST_F(MapRollback, DoesNotBringBackANodeThatTheActorOnlySwapped) {
   EXPECT_EQ(name_at({}), "air");
 }
 
+TEST_F(MapRollback, RecordsOnlyWhileTheSettingIsOn) {
+  set("enable_rollback_recording", "false");
+  put_as("player:bob", {}, "test:stone");
+  set("enable_rollback_recording", "true");
+  put_as("player:bob", {1, 0, 0}, "test:stone");
+
+  EXPECT_THAT(map().rollback_get_node_actions({}, 1, 60, 5), SizeIs(1));
+  EXPECT_TRUE(map().rollback_revert_actions_by("player:bob", 60).success);
+  EXPECT_EQ(name_at({}), "test:stone");
+  EXPECT_EQ(name_at({1, 0, 0}), "air");
+}
+
 using MapAreas = MapScene;
 
 TEST_F(MapAreas, EmergingTellsWhereEachBlockCameFromWhileAHugeRequestRuns) {

@@ -50,6 +50,11 @@ TEST_F(MapNodes, UnloadedSpaceDiffersFromSpaceBeyondTheEdge) {
     EXPECT_FALSE(map().edit_metadata(outside));
     EXPECT_FALSE(map().find_path(outside, {}, {INT_MAX, INT_MAX, INT_MAX}));
   }
+
+  // Standing just beyond the edge, within reach of the blocks inside it.
+  alice.move({MAP_LIMIT + 20, 0, 0});
+  step();
+  EXPECT_FALSE(map().get_node_or_nil({MAP_LIMIT, 0, 0}));
 }
 
 TEST_F(MapNodes, ABlockStaysForThirtySecondsAndItsMetadataLonger) {
@@ -145,6 +150,8 @@ TEST_F(MapLight, ARoofCastsItsShadowWhileUnloadedAndUntilItIsDeleted) {
   fill({-3, 500, -3}, {3, 500, 3}, "test:stone");
   restart();
   ASSERT_EQ(name_at({0, 500, 0}), "ignore");
+  EXPECT_EQ(map().get_node_light({}), 11);
+  EXPECT_TRUE(map().fix_light({INT_MIN, INT_MIN, INT_MIN}, {INT_MAX, INT_MAX, INT_MAX}));
   EXPECT_EQ(map().get_node_light({}), 11);
 
   map().delete_area({-99, 400, -99}, {99, 600, 99});

@@ -39,6 +39,18 @@ TEST_F(StoredEntities, ComeBackAsTheyWereAfterUnloadingAndARestart) {
   EXPECT_EQ(back.get_yaw(), 1.5);
 }
 
+TEST_F(StoredEntities, SleepWhileTheirBlockIsLoadedButNotActive) {
+  probe({1, 2, 3}, "sleeper");
+  alice.move({500, 0, 0});
+  wait(2);
+  put({1, 1, 3}, "test:stone");
+  wait(2);
+  EXPECT_THAT(probe_data(), IsEmpty());
+
+  alice.move({});
+  EXPECT_THAT(probe_data(), ElementsAre("sleeper+"));
+}
+
 TEST_F(StoredEntities, ACheckpointHoldsEachExactlyOnceWhereverItHasBeen) {
   Object &wanderer = probe({1, 1, 1}, "wanderer"), &doomed = probe({1, -5, 1}, "doomed");
   probe({20, 1, 1}, "sleeper");
