@@ -48,7 +48,9 @@ TEST_F(Registration, RefusalsStopLoadingWithTheirText) {
       {[](Core& core) { core.register_alias("tool", "air"); }, "Unable to register alias: Name is forbidden: tool"},
       {[](Core& core) { core.add_group("test:none", {}); }, "Attempt to override non-existent item test:none"},
       {[](Core& core) { core.override_item("air", [](auto& air) { air.name = "gas"; }); },
-       R"(Attempt to redefine name of air to "gas")"},
+       "Attempt to redefine name of air to gas"},
+      {[](Core& core) { core.override_item("air", [](auto& air) { air.type = ItemType::craft; }); },
+       "Attempt to redefine type of air to craft"},
       {[](Core& core) { core.register_abm({}); }, "Required field 'action' of type function"},
       {[](Core& core) { core.register_node(":any thing-at all", {}); }, ""},
   };
