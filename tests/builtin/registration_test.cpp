@@ -168,6 +168,19 @@ TEST_F(CallbackLists, ADeferredCallRunsOnceOnTimeAndNeverInTheWalkThatQueuedIt) 
   EXPECT_EQ(repeats, 25);
 }
 
+TEST_F(CallbackLists, AStepRunsThePlayersThenTheCallsThatFallDueThenTheModules) {
+  Names calls;
+  core().register_globalstep([&](double) { calls.push_back("module"); });
+  core().register_playerstep(
+      [&](double, std::span<const std::string>) {
+        calls.push_back("players");
+        core().after(headless::STEP_SECONDS, [&] { calls.push_back("deferred"); });
+      },
+      true);
+  step();
+  EXPECT_THAT(calls, ElementsAre("players", "deferred", "module"));
+}
+
 TEST_F(CallbackLists, AnErrorIsBlamedOnTheModuleThatQueuedTheCall) {
   test_module = [](Core& core) { core.after(0, [] { throw std::runtime_error("broken"); }); };
   EXPECT_EQ(error_of([&] { step(); }), "broken");
