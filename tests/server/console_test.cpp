@@ -120,6 +120,12 @@ TEST_F(ConsoleLines, AMistypedInventoryOrListIsRefusedWithTheNearestName) {
   EXPECT_EQ(console->finish(), 0);
 }
 
+TEST_F(ConsoleLines, HelpExplainsAVerbWithEveryTermThatItUses) {
+  run("help put");
+  EXPECT_THAT(split(printed.str(), "\n"), ElementsAre(StartsWith("    put SLOT SLOT [COUNT]"), StartsWith("  POS is"),
+                                                      StartsWith("  SLOT is"), StartsWith("  PLACE is")));
+}
+
 TEST_F(ConsoleLines, EveryVerbBearsWildWordsWithOrWithoutAPlayer) {
   for (const char* setting : {"move 1e308,-1e308,1e308", "leave"})
     for (const std::string& verb : verb_names())
