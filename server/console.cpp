@@ -5,6 +5,7 @@
 
 #include "engine/headless/map/area.h"
 #include "engine/headless/storage/storage.h"
+#include "server/suggestion.h"
 #include "server/verbs/verbs.h"
 
 namespace loam {
@@ -136,6 +137,14 @@ Object& Console::object(std::uint64_t number) const {
   Object* found = world.object_numbered(number);
   if (!found || found->is_removed()) throw Refused("there is no object #", number);
   return *found;
+}
+
+const Inventory* Console::inventory(const InventoryLocation& place) const {
+  const Inventory* found = core.inventories.find(place);
+  if (found || place.kind != InventoryLocation::Kind::detached) return found;
+  Names names;
+  for (const auto& [name, definition] : core.detached_inventories()) names.push_back(name);
+  throw Refused("there is no inventory ", cited(place.name), suggestion(place.name, names));
 }
 
 void Console::run_steps(std::int64_t count) {

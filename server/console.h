@@ -64,6 +64,8 @@ class Console {
   void make_current(std::string_view name) { current_ = name; }
   /// Throws Refused when there is none.
   Object& object(std::uint64_t number) const;
+  /// Throws Refused, with the nearest name, for a detached inventory that does not exist. Null for a node without one.
+  const Inventory* inventory(const InventoryLocation& place) const;
 
   void run_steps(std::int64_t count);
   /// Protects a box against everyone but its owner.

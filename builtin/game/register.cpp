@@ -169,8 +169,8 @@ void Registry::override_item(std::string_view name, const std::function<void(Ite
   redefine(*item);
   const std::string new_name = std::exchange(item->name, own_name);
   const ItemType new_type = std::exchange(item->type, own_type);
-  if (new_name != own_name) throw LoadError("Attempt to redefine name of ", name, " to ", quote(new_name));
-  if (new_type != own_type) throw LoadError("Attempt to redefine type of ", name, " to ", quote(type_name(new_type)));
+  if (new_name != own_name) throw LoadError("Attempt to redefine name of ", name, " to ", new_name);
+  if (new_type != own_type) throw LoadError("Attempt to redefine type of ", name, " to ", type_name(new_type));
   registrar_.register_item(item);
 }
 

@@ -37,8 +37,13 @@ void help(Console& console, Words& words) {
       for (const Verb& verb : topic.verbs) explain(output, verb);
     }
   }
+  // The terms that the usage names, and those that their meanings name in turn.
+  std::string named(asked ? asked->usage : "");
+  for (size_t pass = 0; pass < std::size(TERMS); ++pass)
+    for (const Term& term : TERMS)
+      if (contains(named, term.name) && !contains(named, term.meaning)) named += term.meaning;
   for (const Term& term : TERMS)
-    if (!asked || contains(asked->usage, term.name)) output.note(term.name, ' ', term.meaning, '.');
+    if (!asked || contains(named, term.name)) output.note(term.name, ' ', term.meaning, '.');
   if (!asked) output.note("/help lists the game's chat commands.");
 }
 

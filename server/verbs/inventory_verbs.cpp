@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "engine/api/item_name.h"
+#include "server/suggestion.h"
 #include "server/verbs/verbs.h"
 
 namespace loam {
@@ -40,10 +41,21 @@ void drop(Console& console, Words& words) {
   insist(console.client().drop(count));
 }
 
+/// A mistyped inventory or list is refused with the nearest name; the engine checks all the rest.
+void require_list(const Console& console, const headless::Slot& slot) {
+  const Inventory* inventory = console.inventory(slot.location);
+  if (!inventory || inventory->contains(slot.list)) return;
+  Names lists;
+  for (const auto& [name, list] : *inventory) lists.push_back(name);
+  throw Refused("there is no list ", cited(slot.list), suggestion(slot.list, lists));
+}
+
 void put(Console& console, Words& words) {
   const headless::Slot from = words.slot();
   const headless::Slot to = words.slot();
   const std::optional<int> count = read_last_count(words);
+  require_list(console, from);
+  require_list(console, to);
   insist(console.client().put(from, to, count));
 }
 

@@ -5,7 +5,6 @@
 #include "engine/api/item_name.h"
 #include "engine/headless/map/area.h"
 #include "server/look.h"
-#include "server/suggestion.h"
 #include "server/verbs/verbs.h"
 
 namespace loam {
@@ -64,9 +63,7 @@ void find(Console& console, Words& words) {
 void inv(Console& console, Words& words) {
   const InventoryLocation place = words.place();
   words.end();
-  const Inventory* inventory = console.core.inventories.find(place);
-  if (inventory) return print_slots(console.output, *inventory);
-  if (place.kind == InventoryLocation::Kind::detached) throw Refused("there is no inventory ", cited(place.name));
+  if (const Inventory* inventory = console.inventory(place)) print_slots(console.output, *inventory);
 }
 
 /// "" when it shows none.

@@ -48,7 +48,9 @@ TEST_F(Registration, RefusalsStopLoadingWithTheirText) {
       {[](Core& core) { core.register_alias("tool", "air"); }, "Unable to register alias: Name is forbidden: tool"},
       {[](Core& core) { core.add_group("test:none", {}); }, "Attempt to override non-existent item test:none"},
       {[](Core& core) { core.override_item("air", [](auto& air) { air.name = "gas"; }); },
-       R"(Attempt to redefine name of air to "gas")"},
+       "Attempt to redefine name of air to gas"},
+      {[](Core& core) { core.override_item("air", [](auto& air) { air.type = ItemType::craft; }); },
+       "Attempt to redefine type of air to craft"},
       {[](Core& core) { core.register_abm({}); }, "Required field 'action' of type function"},
       {[](Core& core) { core.register_node(":any thing-at all", {}); }, ""},
   };
@@ -164,6 +166,19 @@ TEST_F(CallbackLists, ADeferredCallRunsOnceOnTimeAndNeverInTheWalkThatQueuedIt) 
   step(5);
   EXPECT_EQ(late, 1);
   EXPECT_EQ(repeats, 25);
+}
+
+TEST_F(CallbackLists, AStepRunsThePlayersThenTheCallsThatFallDueThenTheModules) {
+  Names calls;
+  core().register_globalstep([&](double) { calls.push_back("module"); });
+  core().register_playerstep(
+      [&](double, std::span<const std::string>) {
+        calls.push_back("players");
+        core().after(headless::STEP_SECONDS, [&] { calls.push_back("deferred"); });
+      },
+      true);
+  step();
+  EXPECT_THAT(calls, ElementsAre("players", "deferred", "module"));
 }
 
 TEST_F(CallbackLists, AnErrorIsBlamedOnTheModuleThatQueuedTheCall) {

@@ -109,6 +109,23 @@ TEST_F(ConsoleLines, WhatCannotBeDoneIsRefusedAndIsNoError) {
   EXPECT_EQ(console->finish(), 0);
 }
 
+TEST_F(ConsoleLines, AMistypedInventoryOrListIsRefusedWithTheNearestName) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"inv spilt", R"(refused: there is no inventory "spilt"; did you mean split?)"},
+      {"put main:1 spilt/main:1", R"(refused: there is no inventory "spilt"; did you mean split?)"},
+      {"put mian:1 main:2", R"(refused: there is no list "mian"; did you mean main?)"},
+      {"put main:1 split/mian:1", R"(refused: there is no list "mian"; did you mean main?)"},
+  };
+  for (const auto& [line, refusal] : cases) EXPECT_THAT(run(line), ElementsAre(refusal)) << line;
+  EXPECT_EQ(console->finish(), 0);
+}
+
+TEST_F(ConsoleLines, HelpExplainsAVerbWithEveryTermThatItUses) {
+  run("help put");
+  EXPECT_THAT(split(printed.str(), "\n"), ElementsAre(StartsWith("    put SLOT SLOT [COUNT]"), StartsWith("  POS is"),
+                                                      StartsWith("  SLOT is"), StartsWith("  PLACE is")));
+}
+
 TEST_F(ConsoleLines, EveryVerbBearsWildWordsWithOrWithoutAPlayer) {
   for (const char* setting : {"move 1e308,-1e308,1e308", "leave"})
     for (const std::string& verb : verb_names())

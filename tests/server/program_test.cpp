@@ -11,6 +11,7 @@
 
 #include "engine/headless/storage/storage.h"
 #include "tests/fixture/test_world.h"
+#include "tests/server/child_process.h"
 
 namespace loam {
 namespace {
@@ -95,6 +96,16 @@ TEST_F(Program, AWorldThatCannotStartGivesOneErrorAndIsLeftAlone) {
   expect_error("lonely");
   arguments.script = folder.path("missing");
   expect_error("missing");
+}
+
+TEST_F(Program, AnUnknownOptionOrAWrongSeedGivesOneErrorThatNamesIt) {
+  folder.write("script", "echo started");
+  for (const auto& [option, naming] : {std::pair{"--wrold", "--wrold"}, {"--seed=1x", "--seed"}}) {
+    ChildProcess program({option, "--world", folder.path("world"), folder.path("script")}, folder.path("output"));
+    EXPECT_EQ(program.wait(), 1) << option;
+    EXPECT_THAT(split(folder.read("output").value_or(""), "\n"),
+                ElementsAre(AllOf(StartsWith("error: "), HasSubstr(naming))));
+  }
 }
 
 TEST_F(Program, ASignalSavesWhileWaitingForInputOrForTime) {
