@@ -38,6 +38,18 @@ void generate_block(benchmark::State& state) {
 }
 BENCHMARK(generate_block)->Iterations(20 * CUBE_BLOCKS)->Unit(benchmark::kMicrosecond);
 
+/// The same cubes in a world of nothing but air.
+void load_air_block(benchmark::State& state) {
+  BenchWorld world("mg_name = singlenode\n");
+  const double heap_before = heap_bytes();
+  for (int cube = 0; state.KeepRunningBatch(CUBE_BLOCKS); ++cube)
+    for (int block = 0; block < CUBE_BLOCKS; ++block)
+      world.world().map().load_block(
+          {cube * 20 + block % CUBE_SIDE, block / CUBE_SIDE % CUBE_SIDE - 3, block / CUBE_SIDE / CUBE_SIDE});
+  state.counters["bytes_each"] = (heap_bytes() - heap_before) / static_cast<double>(state.iterations());
+}
+BENCHMARK(load_air_block)->Iterations(20 * CUBE_BLOCKS)->Unit(benchmark::kMicrosecond);
+
 /// A whole day and night, with the mobs that come.
 void game_second(benchmark::State& state) {
   BenchWorld world(SURVIVAL);

@@ -26,6 +26,7 @@ constexpr Target TARGETS[] = {
     {"start and exit on a new world", "start_and_exit", "ms", 50},
     {"memory of a mob", "cow_step/10000 bytes_each", "KB", 2},
     {"memory of a loaded block", "generate_block bytes_each", "KB", 20},
+    {"  of a block of air", "load_air_block bytes_each", "KB", 2},
     {"memory after 10,000 nodes of travel", "traveller MB_at_10000", "MB", 200},
     {"memory after 20,000 nodes of travel", "traveller MB_at_20000", "MB", 200},
 };

@@ -5,11 +5,13 @@
 namespace loam {
 namespace {
 
+/// The password of "/setpassword NAME PASSWORD" is hidden, and so is a lone word, which may be a password too.
 std::string without_password(std::string_view message) {
   const auto [command, param] = first_word(message.substr(1));
-  const std::string_view password = first_word(param).rest;
-  if (command != "setpassword" || password.empty()) return std::string(message);
-  return concat(message.substr(0, message.size() - password.size()), "********");
+  const std::string_view after_name = first_word(param).rest;
+  const std::string_view hidden = after_name.empty() ? param : after_name;
+  if (command != "setpassword" || hidden.empty()) return std::string(message);
+  return concat(message.substr(0, message.size() - hidden.size()), "********");
 }
 
 bool dispatch(ClientCore& core, std::string_view message) {

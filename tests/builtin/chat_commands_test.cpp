@@ -149,6 +149,8 @@ TEST_F(ChatCommands, TheClientKeepsItsOwnAndMasksPasswords) {
                          {"...well", "<alice> ...well"}});
   alice.client().say("/setpassword  bob  open sesame");
   EXPECT_EQ(alice.heard().front(), "issued command: /setpassword  bob  ********");
+  alice.client().say("/setpassword sesame");
+  EXPECT_EQ(alice.heard().front(), "issued command: /setpassword ********");
   bob.say(".disconnect");
   EXPECT_FALSE(world().connection("bob"));
 }
