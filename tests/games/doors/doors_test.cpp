@@ -30,6 +30,8 @@ TEST_F(Doors, OneBesideAnotherIsMirroredAndOneWithoutRoomIsRefused) {
   alice.place("doors:door_wood", BOTTOM);
   alice.place("doors:door_wood", {1, 1, 0});
   EXPECT_EQ(name_at({1, 2, 0}), "doors:door_wood_t_2");
+  alice.click(BOTTOM);
+  EXPECT_THAT(sounds, ElementsAre("door_close"));
 
   put({5, 2, 0}, "default:stone");
   protect({6, 2, 0}, {6, 2, 0});
@@ -40,12 +42,17 @@ TEST_F(Doors, OneBesideAnotherIsMirroredAndOneWithoutRoomIsRefused) {
   }
 }
 
-TEST_F(Doors, ADoorItemOpensAWorkbenchAndCostsNothingInCreativeMode) {
+TEST_F(Doors, ADoorItemOpensAWorkbenchAndCostsNothingOnlyInACreativeWorld) {
   put(BOTTOM, "default:workbench");
   alice.wield("doors:door_wood");
   alice.click(BOTTOM);
   EXPECT_EQ(name_at(TOP), "air");
   EXPECT_THAT(forms, SizeIs(1));
+
+  alice.grant("creative");
+  alice.place("doors:door_wood", {4, 1, 0});
+  EXPECT_EQ(name_at({4, 1, 0}), "doors:door_wood_b_1");
+  EXPECT_EQ(alice.wielded(), "");
 
   set("creative_mode", "true");
   alice.place("doors:door_wood", {2, 1, 0});

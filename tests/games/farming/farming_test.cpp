@@ -39,7 +39,7 @@ TEST_F(Farms, ASeedOnWateredSoilRipensAcrossARestartAndEndsAsBread) {
   EXPECT_EQ(core().content.get_cooking_result(core().stack("farming:flour"))->output.name(), "farming:bread");
 }
 
-TEST_F(Farms, AWoodenHoeBreaksOnItsThirtiethTill) {
+TEST_F(Farms, AWoodenHoeBreaksOnItsThirtiethTillButNeverWearsForACreativePlayer) {
   alice.wield("farming:hoe_wood");
   for (int till = 1; till <= 30; ++till) {
     ASSERT_NE(alice.wielded(), "") << till;
@@ -48,6 +48,13 @@ TEST_F(Farms, AWoodenHoeBreaksOnItsThirtiethTill) {
   }
   EXPECT_EQ(alice.wielded(), "");
   EXPECT_EQ(sounds.back(), "default_tool_breaks");
+
+  alice.grant("creative");
+  alice.wield("farming:hoe_wood");
+  put(PLOT, "default:dirt");
+  alice.use(pointing_at(PLOT));
+  EXPECT_EQ(name_at(PLOT), "farming:soil");
+  EXPECT_EQ(alice.wielded(), "farming:hoe_wood");
 }
 
 TEST_F(Farms, RefusedTillingAndSowingCostNothing) {
