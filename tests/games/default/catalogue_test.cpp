@@ -5,6 +5,8 @@
 #include "default/base.h"
 #include "default/sounds.h"
 #include "default/stained_glass.h"
+#include "engine/headless/items/content_registry.h"
+#include "engine/headless/world.h"
 #include "recipe_groups/recipe_groups.h"
 #include "tests/fixture/scene.h"
 
@@ -166,19 +168,31 @@ TEST_F(BaseTools, BetterPicksAreFasterAndLastLongerAndTheHandStillPunches) {
   EXPECT_EQ(hand.damage_groups.rating("fleshy"), 1);
 }
 
-TEST_F(BaseMapgen, EachGeneratorGetsItsOwnTables) {
+TEST_F(BaseMapgen, EachGeneratorGetsItsOwnTablesAndKeepsOnlyWhatItDoesNotClear) {
   const struct {
     const char* generator;
     size_t ores, biomes, decorations;
-  } cases[] = {{"singlenode", 0, 0, 0}, {"v6", 22, 0, 5}, {"biomes", 21, 28, 12}};
-  for (const auto& [generator, ores, biomes, decorations] : cases) {
+    const char* first_ore;
+  } cases[] = {
+      {"singlenode", 0, 1, 2, ""},
+      {"v6", 22, 1, 5 + 1, "default:bedrock"},
+      {"biomes", 21, 28, 12 + 1, "default:clay"},
+  };
+  for (const auto& [generator, ores, biomes, decorations, first_ore] : cases) {
     TestWorld world;
     world.set("mg_name", generator);
     world.loads_game = false;
-    world.test_module = [](Core& core) { core.load<base::Base>("default"); };
+    world.test_module = [](Core& core) {
+      core.register_biome({.name = "earlier"});
+      core.register_decoration({.decoration = {"default:dirt"}});
+      core.load<base::Base>("default");
+      core.register_decoration({.decoration = {"default:stone"}});
+    };
     EXPECT_THAT(world.core().registered_ores(), SizeIs(ores)) << generator;
     EXPECT_THAT(world.core().registered_biomes(), SizeIs(biomes)) << generator;
     EXPECT_THAT(world.core().registered_decorations(), SizeIs(decorations)) << generator;
+    const auto& placed = world.world().content().ores();
+    EXPECT_EQ(placed.empty() ? "" : placed.front().ore, first_ore) << generator;
   }
 }
 
