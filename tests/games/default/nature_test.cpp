@@ -54,6 +54,23 @@ TEST_F(Nature, ADugVineTakesTheRunBelowItAndYieldsOnlyToShears) {
   EXPECT_THAT(dropped_items(), IsEmpty());
 }
 
+TEST_F(Nature, ShearsCutOneMoreGrassOnTopOfItsDrop) {
+  put(GROUND, "default:dirt");
+  alice.wield("default:shears");
+  for (const char* grass : {"default:grass", "default:dry_grass"}) {
+    put(HERE, grass);
+    alice.dig(HERE);
+  }
+  EXPECT_THAT(alice.stacks(), ElementsAre(StartsWith("default:shears"), "default:grass", "default:dry_grass"));
+  EXPECT_THAT(dropped_items(), Contains("default:dry_grass"));
+  EXPECT_THAT(dropped_items(), SizeIs(2));
+
+  alice.wield("");
+  put(HERE, "default:dry_grass");
+  alice.dig(HERE);
+  EXPECT_THAT(alice.stacks(), SizeIs(2));
+}
+
 TEST_F(Nature, ColumnsGrowToFourOnTheRightGround) {
   const struct {
     const char *plant, *ground;
