@@ -155,6 +155,19 @@ TEST_F(ChatCommands, TheClientKeepsItsOwnAndMasksPasswords) {
   EXPECT_FALSE(world().connection("bob"));
 }
 
+TEST_F(ChatCommands, ThePlayerActedUponHearsWhoDidIt) {
+  bob.join();
+  alice.grant("password");
+  alice.say("/setpassword bob secret");
+  alice.say("/clearpassword bob");
+  alice.say("/revoke bob interact,shout");
+  alice.say("/clearinv bob");
+  EXPECT_EQ(alice.say("/setpassword alice secret"), "Password of player \"alice\" set");
+  EXPECT_THAT(bob.heard(),
+              ElementsAre("Your password was set by alice", "alice revoked privileges from you: interact shout",
+                          "alice cleared your inventory."));
+}
+
 TEST_F(ChatCommands, Teleporting) {
   bob.move({10, 0, 0});
   put({11, 0, 0}, "test:rock");

@@ -13,27 +13,27 @@ CommandResult admin(Core& core, std::string_view, std::string_view) {
   return failure("There's no administrator named in the config file.");
 }
 
-/// An empty password clears it.
-CommandResult change_password(Core& core, std::string_view caller, std::string_view name, std::string_view password) {
+/// An empty password clears it. Only `setpassword` tells the player whose password it changed.
+CommandResult change_password(Core& core, std::string_view caller, std::string_view name, std::string_view password,
+                              bool tells_player) {
   if (name.empty()) return failure(NAME_REQUIRED);
   const bool clears = password.empty();
+  const std::string_view done = clears ? "cleared" : "set";
   if (!core.accounts.set_player_password(name, clears ? "" : core.server.get_password_hash(name, password)))
-    return failure("Password of player \"", name, "\" could not be ", clears ? "cleared" : "set");
+    return failure("Password of player \"", name, "\" could not be ", done);
+  if (tells_player && name != caller)
+    core.players.chat_send_player(name, concat("Your password was ", done, " by ", caller));
   core.log(LogLevel::action, caller, clears ? " clears" : " sets", " password of ", name, '.');
-  return success("Password of player \"", name, "\" ", clears ? "cleared" : "set");
+  return success("Password of player \"", name, "\" ", done);
 }
 
 CommandResult setpassword(Core& core, std::string_view caller, std::string_view param) {
   const auto [name, password] = first_word(param);
-  CommandResult result = change_password(core, caller, name, password);
-  if (result.success && name != caller)
-    core.players.chat_send_player(name,
-                                  concat("Your password was ", password.empty() ? "cleared" : "set", " by ", caller));
-  return result;
+  return change_password(core, caller, name, password, true);
 }
 
 CommandResult clearpassword(Core& core, std::string_view caller, std::string_view param) {
-  return change_password(core, caller, param, "");
+  return change_password(core, caller, param, "", false);
 }
 
 CommandResult auth_reload(Core& core, std::string_view, std::string_view) {
