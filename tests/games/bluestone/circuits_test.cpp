@@ -96,6 +96,36 @@ TEST_F(Circuits, APushIsRefusedWholeOrMadeWhole) {
   EXPECT_TRUE(pushes({body, pusher}, PUSHES_PLUS_X));
 }
 
+TEST_F(Circuits, AnUpPistonLiftsAnExtendedOneOnlyWithItsPusherAndCannotPullThemApart) {
+  const std::string body = "sparvels_pistons:piston_up_normal_on", pusher = "sparvels_pistons:piston_up_pusher_normal";
+  const auto lifts = [&](const Names& column) {
+    fill({0, 0, 0}, {0, 4, 0}, "air");
+    put({0, 0, 0}, "sparvels_pistons:piston_up_sticky_off");
+    put({1, 0, 0}, "sparvels:switch_off");
+    for (int y = 0; y < std::ssize(column); ++y) put({0, y + 1, 0}, column[y]);
+    step();
+    alice.click({1, 0, 0});
+    EXPECT_EQ(name_at({0, 1, 0}) == column[0], !is_extended());
+    return is_extended();
+  };
+  EXPECT_FALSE(lifts({body}));
+  EXPECT_FALSE(lifts({pusher}));
+  EXPECT_TRUE(lifts({body, pusher}));
+  step();
+
+  fill({0, 0, 0}, {0, 4, 0}, "air");
+  put({0, 0, 0}, "sparvels_pistons:piston_up_sticky_on");
+  put({0, 1, 0}, "sparvels_pistons:piston_up_pusher_sticky");
+  put({0, 2, 0}, body);
+  put({0, 3, 0}, pusher);
+  put({1, 0, 0}, "sparvels:switch_on");
+  step();
+  alice.click({1, 0, 0});
+  EXPECT_EQ(name_at({0, 0, 0}), "sparvels_pistons:piston_up_sticky_off");
+  EXPECT_EQ(name_at({0, 1, 0}), "air");
+  EXPECT_EQ(name_at({0, 2, 0}), body);
+}
+
 TEST_F(Circuits, NothingIsPushedIntoUnloadedSpace) {
   put({30, 0, 0}, "sparvels_pistons:piston_normal_off", PUSHES_PLUS_X);
   put({31, 0, 0}, "default:stone");

@@ -62,6 +62,22 @@ TEST_F(Railways, ADriverGoesOnThoughLookingALittleAsideAndBrakesByLookingDown) {
   EXPECT_EQ(cart.get_velocity(), Vec3{});
 }
 
+TEST_F(Railways, ACartTakesTheWaysThatARailsMetadataNames) {
+  lay({0, 0, 0}, {6, 0, 0});
+  lay({3, 0, 1}, {3, 0, 3});
+  meta_at({3, 0, 0}).set_string("rotations", "LRF");
+  lay({0, 0, 10}, {1, 0, 10});
+  lay({3, 0, 10}, {6, 0, 10});
+  meta_at({1, 0, 10}).set_string("contype", "section");
+  meta_at({1, 0, 10}).set_string("junctions", "return {{x = 3, y = 0, z = 10}}");
+  Object &turning = place_cart({0, 0, 0}), &leaping = place_cart({0, 0, 10});
+  push_east(turning);
+  push_east(leaping);
+  wait(3);
+  EXPECT_EQ(turning.get_pos(), (Vec3{3, 0, 3}));
+  EXPECT_EQ(leaping.get_pos(), (Vec3{6, 0, 10}));
+}
+
 TEST_F(Railways, ACartStopsShortOfAStandingOneAndWhereARailHasGone) {
   lay({0, 0, 0}, {12, 0, 0});
   Object &behind = place_cart({0, 0, 0}), &ahead = place_cart({5, 0, 0});
@@ -118,6 +134,35 @@ TEST_F(Railways, OnlyAnEmptyCartIsPickedUpAndNothingIsLostByIt) {
   EXPECT_THAT(dropped_items(), ElementsAre("railcart:cart"));
   load_cargo("default:apple");
   EXPECT_THAT(cargo(), IsEmpty());
+}
+
+TEST_F(Railways, InCreativeModeACartCostsNothingAndOnlyTheFirstPickUpGivesOne) {
+  set("creative_mode", "true");
+  lay({0, 0, 0}, {2, 0, 0});
+  Object& first = place_cart({0, 0, 0});
+  Object& second = place_cart({2, 0, 0});
+  EXPECT_EQ(alice.wielded(), "railcart:cart");
+  pick_up(first);
+  EXPECT_THAT(alice.stacks(), ElementsAre("railcart:cart"));
+  alice.wield("");
+  pick_up(second);
+  EXPECT_THAT(alice.stacks(), ElementsAre("railcart:cart"));
+  EXPECT_THAT(records(), IsEmpty());
+}
+
+TEST_F(Railways, ASneakingRightClickOpensTheCargoInsteadOfBoarding) {
+  lay({0, 0, 0}, {0, 0, 0});
+  Object& cart = place_cart({0, 0, 0});
+  alice.client().hold({.sneak = true});
+  alice.click(cart);
+  EXPECT_FALSE(alice->get_attach());
+  const auto& base = module<base::Base>();
+  ASSERT_THAT(forms, Not(IsEmpty()));
+  EXPECT_EQ(forms.back().name, "inventory");
+  EXPECT_EQ(forms.back().text, concat("size[8,9]", base.gui_bg, base.gui_bg_img, base.gui_slots,
+                                      "list[detached:railcart_1;main;0,0.3;8,4;]list[current_player;main;0,4.85;8,1;]"
+                                      "list[current_player;main;0,6.08;8,3;8]listring[detached:railcart_1;main]"
+                                      "listring[current_player;main]"));
 }
 
 TEST_F(Railways, ACartIsFreeAgainWhenItsDriverLeaves) {
