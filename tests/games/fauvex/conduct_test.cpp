@@ -298,6 +298,20 @@ TEST_F(MobTargets, PreyIsChosenByTypeAndName) {
   EXPECT_EQ(mob.attack, chicken);
 }
 
+TEST_F(MobTargets, TheOlderNameForHuntingMonstersStillCounts) {
+  MobDefinition guard = hunter();
+  guard.type = MobType::npc;
+  guard.attacks_monsters = true;
+  define("guard", guard);
+  lay_ground();
+  const ObjectRef zombie = add("mobs_monster:zombie", {0, 0.5, 3}, STILL).object().ref();
+  const Mob& mob = add("test:guard");
+
+  wait(1);
+
+  EXPECT_EQ(mob.attack, zombie);
+}
+
 TEST_F(MobTargets, APunchRousesTheHerdAndTheHittersGuard) {
   define("guard", {.owner_loyal = true, .owner = "alice"});
   lay_ground();

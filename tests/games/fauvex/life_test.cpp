@@ -210,6 +210,18 @@ TEST_F(MobHealth, SettingsScaleItAndChooseWhatAPunchShows) {
   EXPECT_EQ(looks(mob).nametag, "");
 }
 
+TEST_F(MobHealth, ALowDifficultyStillLeavesAMobSomeHealth) {
+  set("mob_difficulty", "0.1");
+  MobDefinition frail = dummy();
+  frail.hp_min = frail.hp_max = 5;
+  define("frail", frail);
+
+  const Mob& mob = add("test:frail");
+
+  EXPECT_EQ(mob.health, 1);
+  EXPECT_EQ(looks(mob).hp_max, 1);
+}
+
 TEST_F(MobHealth, DropsDependOnHowItDied) {
   MobDefinition prey = dummy();
   prey.hp_max = prey.hp_min = 1;
