@@ -116,6 +116,24 @@ TEST_F(AccountRules, GrantCallbacksRunWithTheGranterAndThenWithout) {
   EXPECT_THAT(calls, ElementsAre("bob/alice/fly", "bob//fly"));
 }
 
+TEST_F(AccountRules, PrivilegesGivenToANewNameMakeItsAccountFirst) {
+  start();
+  set("default_password", "sesame");
+  Names calls;
+  const auto note = [&calls](const char* change) {
+    return [&calls, change](auto name, auto, auto privilege) {
+      return calls.push_back(concat(name, change, privilege)), false;
+    };
+  };
+  core().register_on_priv_grant(note(" +"));
+  core().register_on_priv_revoke(note(" -"));
+  EXPECT_TRUE(core().accounts.set_player_privs("carol", {"interact", "fly"}));
+  EXPECT_THAT(calls, UnorderedElementsAre("carol +fly", "carol -shout"));
+  EXPECT_EQ(privileges_of("carol"), "fly,interact");
+  EXPECT_TRUE(world().join("carol", ""));
+  EXPECT_FALSE(world().join("carol", "sesame"));
+}
+
 TEST_F(AccountRules, AnAddOnHandlerThatLacksAnOperationMakesItsCommandFail) {
   core().accounts.register_authentication_handler({.get_auth = [](auto) {
     return AuthEntry{.privileges = {"server", "password"}};

@@ -197,6 +197,16 @@ TEST_F(Dying, WhatCannotBeSpawnedStaysInItsSlot) {
   EXPECT_THAT(alice.stacks(), ElementsAre("test:rock 5"));
 }
 
+TEST_F(Dying, InACreativeWorldKeepsEverythingAndIsToldNothing) {
+  with_drop_modules();
+  set("creative_mode", "true");
+  alice.wield("test:rock 5");
+  alice->set_hp(0);
+  EXPECT_THAT(alice.stacks(), ElementsAre("test:rock 5"));
+  EXPECT_THAT(dropped_items(), IsEmpty());
+  EXPECT_THAT(alice.heard(), ElementsAre("You died."));
+}
+
 using Throwing = Playground;
 
 TEST_F(Throwing, HitsTheFirstThingInItsWayOrIsGoneAfterTwentySeconds) {
@@ -287,6 +297,29 @@ TEST_F(DroppedItems, AgeWhileUnloadedAndExpire) {
   unload_and_return();
   step();
   EXPECT_THAT(dropped_items(), ElementsAre("test:sand 2"));
+}
+
+TEST_F(DroppedItems, APunchTakesWhatFitsAndOneWithoutPocketsDestroys) {
+  lay_floor();
+  alice->get_inventory().add_item("main", concat("test:rock ", 36 * 64 - 4));
+  ItemEntity& punched = drop("test:rock 10", {0, 1, -6});
+  alice.punch(punched.object());
+  EXPECT_EQ(alice->get_inventory().get_stack("main", 35).count(), 64);
+  EXPECT_EQ(punched.itemstring(), "test:rock 6");
+
+  const ItemEntity& hitter = drop("test:sand", {2, 1, -6});
+  punched.object().punch({.hitter = &hitter.object()});
+  EXPECT_THAT(dropped_items(), ElementsAre("test:sand"));
+}
+
+TEST_F(DroppedItems, TheMagnetCollectsWithoutTheBuiltInCollection) {
+  set("item_collection", "false");
+  with_drop_modules();
+  lay_floor();
+  drop("test:rock 3", alice->get_pos().raised(1));
+  wait(2);
+  EXPECT_THAT(alice.stacks(), ElementsAre("test:rock 3"));
+  EXPECT_THAT(dropped_items(), IsEmpty());
 }
 
 TEST_F(DroppedItems, KeepWhatDoesNotFit) {
