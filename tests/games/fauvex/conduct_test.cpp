@@ -350,6 +350,23 @@ TEST_F(MobTargets, NoPassiveMobChildOrFlopperStrikesBack) {
   EXPECT_THAT(states, ElementsAre(MobState::stand, MobState::stand, MobState::flop, MobState::attack));
 }
 
+TEST_F(MobTargets, APunchedRunnerFleesItsOwnerAndTurnsOnAStranger) {
+  define("hare", {.runaway = true, .jump = false, .walk_chance = 0});
+  lay_ground();
+  const Mob& pet = add("test:hare", {0, 0.5, -4}, R"(return {owner = "alice"})");
+  const Mob& wild = add("test:hare", {4, 0.5, -4});
+  const Mob& kept = add("test:hare", {-4, 0.5, -4}, R"(return {owner = "alice", order = "stand"})");
+
+  for (const Mob* hare : {&pet, &wild, &kept}) alice.punch(hare->object());
+
+  EXPECT_EQ(pet.state, MobState::runaway);
+  const Vec3 heading{-std::sin(pet.target_yaw), 0, std::cos(pet.target_yaw)};
+  const Vec3 away = pet.pos() - alice->get_pos();
+  EXPECT_NEAR(vector::dot(heading, vector::normalize({away.x, 0, away.z})), 1, 1e-9);
+  EXPECT_EQ(wild.state, MobState::attack);
+  EXPECT_EQ(kept.state, MobState::stand);
+}
+
 TEST_F(MobTargets, AShyMobFleesStrangersButNotItsOwner) {
   define("deer", {.runaway_from = {"player"}, .jump = false, .walk_chance = 0, .owner = "alice"});
   lay_ground();

@@ -287,6 +287,24 @@ TEST_F(MobHealth, OnlyLongFallsOntoDryGroundHurt) {
   EXPECT_EQ(lucky.health, 10);
 }
 
+TEST_F(MobHealth, WaterBreaksAFallOnlyUntilTheMobRestsOnDryGround) {
+  MobDefinition stone = dummy();
+  stone.floats = false;
+  define("stone", stone);
+  lay_ground();
+  // Deep enough for the mob to know that it is in water before it lands.
+  fill({-1, -4, -1}, {1, -1, 1}, "default:glass");
+  fill({0, -3, 0}, {0, 0, 0}, "default:water_source");
+  const Mob& mob = add("test:stone", {0, 4.7, 0});
+
+  wait(2);
+  EXPECT_EQ(mob.health, 10);
+
+  fill({0, -3, 0}, {0, 0, 0}, "air");
+  wait(1);
+  EXPECT_EQ(mob.health, 7);
+}
+
 TEST_F(MobHealth, RoundingTakesNothingOffAFallOfWholeNodes) {
   MobDefinition pony = dummy();
   pony.collisionbox.min.y = -0.01;

@@ -35,9 +35,10 @@ void look_around(Mob& mob) {
 
 void stand(Mob& mob) {
   if (mob.core().random.one_in(LOOK_AROUND_CHANCE)) look_around(mob);
+  mob.halt();
 
   const bool may_walk = mob.order != Order::stand && mob.kind.walk_chance != 0 && !mob.facing_fence;
-  if (!may_walk || !rolls(mob, mob.kind.walk_chance) || mob.is_at_cliff()) return mob.halt();
+  if (!may_walk || !rolls(mob, mob.kind.walk_chance) || mob.is_at_cliff()) return;
   mob.state = MobState::walk;
   mob.set_velocity(mob.walk_velocity);
   mob.set_animation("walk");
