@@ -38,7 +38,10 @@ StringMap<Vec3> parse_homes(std::string_view text) {
   const std::vector<Word> words = ended_words(text);
   for (size_t at = 0; at + 3 < words.size(); ++at) {
     const Word &x = words[at], &y = words[at + 1], &z = words[at + 2], &name = words[at + 3];
-    if (x.end != ' ' || y.end != ' ' || !is_name_at_line_end(name)) continue;
+    const bool has_runs = !x.text.empty() && !y.text.empty() && !z.text.empty();
+    if (!has_runs || x.end != ' ' || y.end != ' ' || !is_name_at_line_end(name)) continue;
+    // The entry uses up its words, even when they are no position: the next begins on the following line.
+    at += 3;
     const auto pos = string_to_pos(concat(x.text, ' ', y.text, ' ', z.text));
     if (pos) homes[std::string(name.text)] = *pos;
   }
