@@ -98,6 +98,27 @@ TEST_F(Registration, AliasesGoOneLevelDeepAndYieldToItems) {
   EXPECT_TRUE(game.stack("MaterialItem 3").empty());
 }
 
+TEST_F(Registration, DefaultHooksFollowTheActionsOfTheMomentAndOwnHooksStay) {
+  Core& game = core();
+  int own_digs = 0, replaced_calls = 0;
+  game.register_craftitem(":lump", {});
+  game.register_node(":rock", {});
+  game.register_node(":post", {.on_dig = [&](NodePos, Node, Object*) { ++own_digs; }});
+  game.item_drop = [&](ItemStack, Object*, Vec3) { return ++replaced_calls, HandResult{}; };
+  game.node_dig = [&](NodePos, Node, Object*) { ++replaced_calls; };
+
+  game.registered_items().find("lump")->on_drop(game.stack("lump"), nullptr, {});
+  game.registered_items().find("unknown")->on_drop(game.stack("unknown"), nullptr, {});
+  game.registered_nodes().find("rock")->on_dig({}, {}, nullptr);
+  game.registered_nodes().find("post")->on_dig({}, {}, nullptr);
+  EXPECT_EQ(replaced_calls, 2);
+  EXPECT_EQ(own_digs, 1);
+
+  game.add_group("rock", {{"stone", 1}});
+  EXPECT_EQ(game.get_item_group("rock", "stone"), 1);
+  EXPECT_EQ(game.get_item_group("lump", "stone"), 0);
+}
+
 using CallbackLists = Builtin;
 
 TEST_F(CallbackLists, EachModeKeepsItsResultAndStopsWhereItShould) {
