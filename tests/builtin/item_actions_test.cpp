@@ -388,6 +388,19 @@ TEST_F(Falling, ARefusedSpawnLeavesTheNodeAndAnEmptyEntityGoes) {
   EXPECT_THAT(entities("__builtin:falling_node"), IsEmpty());
 }
 
+TEST_F(Falling, OneSavedInAnOlderFormFallsOnWithItsNode) {
+  lay_floor();
+  const char* saved[] = {
+      "test:sand",
+      R"(return {name = "test:sand"})",
+      R"(return {node = {name = "test:sand"}, meta = {fields = {mark = "kept"}, inventory = {}}})",
+  };
+  for (int x = 0; x < std::ssize(saved); ++x) spawn("__builtin:falling_node", Vec3(NodePos{x, 3, 0}), saved[x]);
+  wait(2);
+  for (int x = 0; x < std::ssize(saved); ++x) EXPECT_EQ(name_at({x, 1, 0}), "test:sand") << saved[x];
+  EXPECT_EQ(meta_at({2, 1, 0}).get_string("mark"), "kept");
+}
+
 using StatusBarsShown = Playground;
 
 TEST_F(StatusBarsShown, FollowHealthAndBreath) {
@@ -400,6 +413,11 @@ TEST_F(StatusBarsShown, FollowHealthAndBreath) {
   alice->set_breath(10);
   EXPECT_THAT(bars(), ElementsAre("heart.png 7", "bubble.png 20"));
   alice->set_breath(11);
+  EXPECT_THAT(bars(), ElementsAre("heart.png 7"));
+  alice->set_breath(0);
+  EXPECT_THAT(bars(), ElementsAre("heart.png 7", "bubble.png 0"));
+  alice->hud_set_flags({.healthbar = false, .breathbar = false});
+  alice->set_hp(5);
   EXPECT_THAT(bars(), ElementsAre("heart.png 7"));
   set("enable_damage", "false");
   restart();

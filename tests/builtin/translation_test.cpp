@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include "builtin/tralex/plain_catalog.h"
 #include "builtin/tralex/tralex.h"
 #include "builtin/utf8lib/utf8data.h"
@@ -16,6 +18,22 @@ class Translation : public Scene {
 
   void catalog(std::string_view file, std::string_view text) { write(concat("game/locales/locale/", file), text); }
   GettextPair pair() { return core().tralex().make_gettext_pair("locales"); }
+};
+
+/// Sets a variable of this process's environment while it lives, and then puts back what was there.
+class EnvironmentVariable {
+ public:
+  EnvironmentVariable(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    setenv(name, value, 1);
+  }
+  EnvironmentVariable(const EnvironmentVariable&) = delete;
+  EnvironmentVariable& operator=(const EnvironmentVariable&) = delete;
+  ~EnvironmentVariable() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
 };
 
 constexpr std::string_view NO_HEADERS = "msgid \"\"\nmsgstr \"\"\n";
@@ -57,6 +75,23 @@ TEST_F(Translation, ACatalogWithoutHeadersOrWithABadExpressionIsSkipped) {
   EXPECT_EQ(core().registered_items().find("air")->description, "Air");
   EXPECT_THAT(log, Contains("warning: [tralex] catalog has no headers"));
   EXPECT_THAT(log, Contains(StartsWith("warning: [tralex] failed to compile plural forms: ")));
+}
+
+TEST_F(Translation, LanguagesComeFromTheSettingThenTheEnvironmentAndEnglishLast) {
+  const EnvironmentVariable language("LANGUAGE", "ab::cd_EF.UTF-8"), lang("LANG", "gh_IJ.UTF-8");
+  EXPECT_THAT(core().tralex().get_detected_languages(),
+              ElementsAre("xx_YY.UTF-8", "xx_YY", "xx", "ab", "", "cd_EF.UTF-8", "gh_IJ.UTF-8", "gh_IJ", "gh", "en"));
+}
+
+TEST_F(Translation, PlainCatalogsOfTheSystemLanguageMergeFromTheMostParticular) {
+  const EnvironmentVariable lang("LANG", "gh_IJ.UTF-8");
+  set("language", "");
+  catalog("gh_IJ.txt", "A = local\n");
+  catalog("gh.txt", "A = language\nB = language\n");
+  catalog("en.txt", "A = english\nB = english\nC = english\n");
+  const Fields* strings = core().tralex().get_strings("locales");
+  ASSERT_TRUE(strings);
+  EXPECT_EQ(*strings, (Fields{{"A", "local"}, {"B", "language"}, {"C", "english"}}));
 }
 
 TEST(PoFiles, SyntaxErrorsNameTheirLine) {
