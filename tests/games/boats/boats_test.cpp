@@ -33,6 +33,29 @@ TEST_F(Boating, ABoatCarriesItsDriverWhereTheyLookAndBreaksOnTheShore) {
   EXPECT_THAT(dropped_items(), ElementsAre("default:wood 3"));
 }
 
+TEST_F(Boating, AStopBreaksTheBoatOnlyWhenItWasFastAndGoingForward) {
+  struct Run {
+    Controls keys;
+    const char* what;
+  };
+  // Facing +x, forward meets the shore after two nodes, and backward at full speed.
+  for (const auto& [keys, what] : {Run{{.up = true}, "slow forward"}, Run{{.down = true}, "fast backward"}}) {
+    SCOPED_TRACE(what);
+    alice.client().face(-PI / 2, 0);
+    alice.click(boat());
+    alice.client().hold(keys);
+    wait(10);
+    EXPECT_THAT(dropped_items(), IsEmpty());
+    ASSERT_THAT(entities("boats:boat"), SizeIs(1));
+    EXPECT_EQ(alice->get_attach(), &boat());
+    EXPECT_NEAR(std::abs(boat().get_pos().x), 12, 0.01);
+    alice.client().hold({});
+    alice.punch(boat());
+    alice.wield("boats:boat");
+    alice.click({10, 0, 0});
+  }
+}
+
 TEST_F(Boating, ADrivenBoatIsItsDriversUntilTheyLeave) {
   bob.click(boat());
   alice.click(boat());
