@@ -428,6 +428,30 @@ TEST_F(MobAttacks, AFuseBurnsItsFullTimeAndGoesOutWhenTheTargetStepsBack) {
   EXPECT_THAT(sounds, Contains("bang"));
 }
 
+TEST_F(MobAttacks, ABlastByWaterOrOnProtectedLandHurtsInFull) {
+  MobDefinition bomb = hunter(AttackType::explode);
+  bomb.reach = 3;
+  bomb.run_velocity = 0;
+  bomb.explosion_radius = 2;
+  define("hunter", bomb);
+  lay_ground();
+  // Far enough apart that neither blast reaches the other place.
+  constexpr int BY_WATER = -6, ON_PROTECTED_LAND = 6;
+  put({BY_WATER + 1, 0, -5}, "default:water_source");
+  protect({ON_PROTECTED_LAND - 1, 0, -6}, {ON_PROTECTED_LAND + 1, 2, -4});
+
+  for (const int x : {BY_WATER, ON_PROTECTED_LAND}) {
+    const double side = x;
+    alice.move({side, 0.5, -8});
+    alice->set_hp(PLAYER_MAX_HP);
+    Mob& mob = add(HUNTER, {side, 0.5, -5.1});
+    step(6);
+    mob.do_attack(alice.player());
+    wait(3.5);
+    EXPECT_EQ(alice->get_hp(), 9) << x;
+  }
+}
+
 TEST_F(MobAttacks, AShooterStandsAndHitsItsTargetButNeverItself) {
   MobDefinition archer = hunter(AttackType::shoot);
   archer.shoot_offset = 1;
@@ -438,6 +462,15 @@ TEST_F(MobAttacks, AShooterStandsAndHitsItsTargetButNeverItself) {
   EXPECT_THAT(hits, ElementsAre("player", "player"));
   EXPECT_EQ(mob.pos().z, 0);
   EXPECT_THAT(particles, Contains("spark.png"));
+}
+
+TEST_F(MobAttacks, AShotHitsAnotherOfItsShootersKind) {
+  set_on_alice(hunter(AttackType::shoot));
+  add(HUNTER, {0, 0.5, -4}, R"(return {order = "stand", passive = true})");
+
+  wait(2.2);
+
+  EXPECT_THAT(hits, ElementsAre("mob", "mob"));
 }
 
 TEST_F(MobAttacks, APointBlankShotStillFlies) {
@@ -487,6 +520,30 @@ TEST_F(MobAttacks, AnArrowEndsInANodeOrOfOldAgeOrUnlaunched) {
   EXPECT_THAT(entities("test:dart"), SizeIs(1));
   step();
   EXPECT_THAT(entities("test:dart"), IsEmpty());
+}
+
+TEST_F(MobAttacks, AnArrowLeavesItsItemWhereItWasTheStepBefore) {
+  lay_ground();
+  // One is in the ground at its first step; the other falls half a node a step.
+  for (const auto& [start, speed] : {std::pair{Vec3{0, 0, 0}, 0.0}, {Vec3{4, 2.1, 0}, -10.0}}) {
+    Object& dart = spawn("test:dart", start);
+    dart.entity<Arrow>()->launched = true;
+    dart.set_velocity({0, speed, 0});
+  }
+
+  // Where each item first shows.
+  std::vector<Vec3> drops;
+  for (int steps = 0; drops.size() < 2 && steps < 10; ++steps) {
+    step();
+    for (const Object* item : entities("__builtin:item"))
+      if (std::ranges::none_of(drops, [&](Vec3 drop) { return drop.x == item->get_pos().x; }))
+        drops.push_back(item->get_pos());
+  }
+
+  ASSERT_THAT(drops, SizeIs(2));
+  std::ranges::sort(drops, {}, &Vec3::x);
+  EXPECT_LT(vector::distance(drops[0], {0, 1, 0}), 0.05) << testing::PrintToString(drops[0]);
+  EXPECT_LT(vector::distance(drops[1], {4, 0.6, 0}), 0.05) << testing::PrintToString(drops[1]);
 }
 
 TEST_F(MobAttacks, AFlierRisesToItsTargetAndUsesItsOwnAttack) {
