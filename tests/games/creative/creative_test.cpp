@@ -59,6 +59,22 @@ TEST_F(InventoryPages, AMissingPageFallsBack) {
   EXPECT_EQ(form(), "not found");
 }
 
+TEST_F(InventoryPages, APageWithoutATabIsStillShownAndARejoinStartsAtHome) {
+  pages().set_page(alice.player(), "creative:nodes");
+  EXPECT_THAT(form(), HasSubstr("list[detached:creative_alice;main;0,0;8,4;0]"));
+  EXPECT_THAT(form(), Not(HasSubstr("tabheader")));
+
+  add_page("one");
+  add_page("two");
+  pages().set_player_inventory_formspec(alice.player());
+  EXPECT_THAT(form(), HasSubstr("tabheader[0,0;folidex_nav_tabs;one,two;1;true;false]label[5.8,4.15;"));
+
+  alice.leave();
+  alice.join();
+  EXPECT_EQ(pages().get_page(alice.player()), "folidex:crafting");
+  EXPECT_THAT(form(), EndsWith("]inv"));
+}
+
 TEST_F(InventoryPages, BadRegistrationsAreRefused) {
   EXPECT_EQ(error_of([&] { add_page(""); }), "Invalid folidex page. Requires a name");
   EXPECT_EQ(error_of([&] { pages().register_page("a", {}); }), "Invalid folidex page. Def requires a get function.");
