@@ -26,9 +26,10 @@ Player& stand_in_a_forest(BenchWorld& world) {
   return player;
 }
 
-/// The cubes of blocks that players at the surface would load, far apart so that no work is shared between them.
-void generate_block(benchmark::State& state) {
-  BenchWorld world(SURVIVAL);
+/// Loads the cubes of blocks that players at the surface would load, far apart so that no work is shared between
+/// them, and counts the memory that each block takes.
+void load_cubes(benchmark::State& state, std::string_view settings) {
+  BenchWorld world(settings);
   const double heap_before = heap_bytes();
   for (int cube = 0; state.KeepRunningBatch(CUBE_BLOCKS); ++cube)
     for (int block = 0; block < CUBE_BLOCKS; ++block)
@@ -36,18 +37,12 @@ void generate_block(benchmark::State& state) {
           {cube * 20 + block % CUBE_SIDE, block / CUBE_SIDE % CUBE_SIDE - 3, block / CUBE_SIDE / CUBE_SIDE});
   state.counters["bytes_each"] = (heap_bytes() - heap_before) / static_cast<double>(state.iterations());
 }
+
+void generate_block(benchmark::State& state) { load_cubes(state, SURVIVAL); }
 BENCHMARK(generate_block)->Iterations(20 * CUBE_BLOCKS)->Unit(benchmark::kMicrosecond);
 
 /// The same cubes in a world of nothing but air.
-void load_air_block(benchmark::State& state) {
-  BenchWorld world("mg_name = singlenode\n");
-  const double heap_before = heap_bytes();
-  for (int cube = 0; state.KeepRunningBatch(CUBE_BLOCKS); ++cube)
-    for (int block = 0; block < CUBE_BLOCKS; ++block)
-      world.world().map().load_block(
-          {cube * 20 + block % CUBE_SIDE, block / CUBE_SIDE % CUBE_SIDE - 3, block / CUBE_SIDE / CUBE_SIDE});
-  state.counters["bytes_each"] = (heap_bytes() - heap_before) / static_cast<double>(state.iterations());
-}
+void load_air_block(benchmark::State& state) { load_cubes(state, "mg_name = singlenode\n"); }
 BENCHMARK(load_air_block)->Iterations(20 * CUBE_BLOCKS)->Unit(benchmark::kMicrosecond);
 
 /// A whole day and night, with the mobs that come.
