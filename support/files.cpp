@@ -21,7 +21,9 @@ using File = std::unique_ptr<std::FILE, Close>;
 
 std::error_code last_error() { return {errno, std::generic_category()}; }
 
-std::error_code write_and_sync(const std::string& path, std::string_view text) {
+}  // namespace
+
+std::error_code write_synced_file(const std::string& path, std::string_view text) {
   const File file(std::fopen(path.c_str(), "wb"));
   if (!file) return last_error();
   if (!text.empty() && std::fwrite(text.data(), text.size(), 1, file.get()) != 1) return last_error();
@@ -29,14 +31,11 @@ std::error_code write_and_sync(const std::string& path, std::string_view text) {
   return {};
 }
 
-/// A file that its owner has closed to others, such as the accounts, stays closed when it is replaced.
 void copy_permissions(const std::string& from, const std::string& to) {
   std::error_code error;
   const fs::file_status status = fs::status(from, error);
   if (fs::is_regular_file(status)) fs::permissions(to, status.permissions(), error);
 }
-
-}  // namespace
 
 FileText read_file(const std::string& path) {
   const File file(std::fopen(path.c_str(), "rb"));
@@ -51,7 +50,7 @@ FileText read_file(const std::string& path) {
 std::error_code write_file(const std::string& path, std::string_view text) {
   if (read_file(path).text == text) return {};
   const std::string temporary = path + ".tmp";
-  std::error_code error = write_and_sync(temporary, text);
+  std::error_code error = write_synced_file(temporary, text);
   if (!error) {
     copy_permissions(path, temporary);
     error = rename_file(temporary, path);

@@ -7,6 +7,7 @@ namespace loam {
 namespace {
 
 constexpr double SAVE_INTERVAL = 600;
+constexpr std::string_view AUTH_FILE = "auth.txt";
 
 Privileges storable(Privileges privileges) {
   std::erase_if(privileges, [](const std::string& name) { return !fits_auth_field(name); });
@@ -15,7 +16,7 @@ Privileges storable(Privileges privileges) {
 
 class BuiltinAuth {
  public:
-  explicit BuiltinAuth(Core& core) : core_(core), auth_file_path_(core.world_file("auth.txt")) {}
+  explicit BuiltinAuth(Core& core) : core_(core), auth_file_path_(core.world_file(AUTH_FILE)) {}
 
   std::optional<AuthEntry> get_auth(std::string_view name) const {
     const AuthEntry* stored = lookup(auth_table_, name);
@@ -34,6 +35,7 @@ class BuiltinAuth {
     core_.log(LogLevel::action, "[AUTH] Adding entry for new player ", name);
     const Privileges privileges = string_to_privs(core_.settings.get("default_privs").value_or("interact,shout"));
     auth_table_[std::string(name)] = {std::string(password), storable(privileges), core_.host.unix_time()};
+    is_unsaved_ = true;
   }
 
   bool set_password(std::string_view name, std::string_view password) {
@@ -44,6 +46,7 @@ class BuiltinAuth {
       entry->password = password;
     else
       create_auth(name, password);
+    is_unsaved_ = true;
     return true;
   }
 
@@ -59,6 +62,7 @@ class BuiltinAuth {
     for (const std::string& privilege : before)
       if (!privileges.contains(privilege)) core_.run_priv_callbacks(name, privilege, "", PrivChange::revoke);
     auth_table_[std::string(name)].privileges = storable(privileges);
+    is_unsaved_ = true;
     core_.server.notify_authentication_modified(name);
   }
 
@@ -66,6 +70,7 @@ class BuiltinAuth {
     AuthEntry* entry = lookup(auth_table_, name);
     if (!entry) throw std::logic_error(concat("No account to record the login of ", name));
     entry->last_login = core_.host.unix_time();
+    is_unsaved_ = true;
   }
 
   /// Only a missing file means a new world; any other failure throws.
@@ -82,6 +87,7 @@ class BuiltinAuth {
     if (parsed.nameless_lines > 0)
       core_.log(LogLevel::warning, "[AUTH] Skipping ", parsed.nameless_lines, " line(s) without a name in auth.txt");
     auth_table_ = std::move(parsed.accounts);
+    is_unsaved_ = false;
     core_.server.notify_authentication_modified("");
   }
 
@@ -105,7 +111,15 @@ class BuiltinAuth {
     file_is_bad_ = false;
     const std::error_code error = write_file(auth_file_path_, format_auth_file(auth_table_));
     if (error) core_.log(LogLevel::error, auth_file_path_, " could not be opened for writing: ", error.message());
+    if (!error) is_unsaved_ = false;
     return !error;
+  }
+
+  /// A file that could not be read is left to commit, which sets it aside first.
+  void save_with_world(WorldFiles& files) {
+    if (!is_unsaved_ || file_is_bad_) return;
+    files.write(AUTH_FILE, format_auth_file(auth_table_));
+    is_unsaved_ = false;
   }
 
   std::optional<std::string> refuse_case_clash(std::string_view name, std::string_view) const {
@@ -129,6 +143,8 @@ class BuiltinAuth {
   AuthTable auth_table_;
   /// The file could not be read at the last reload, so it is not ours to overwrite.
   bool file_is_bad_ = false;
+  /// The table has changed since the file was last written or read.
+  bool is_unsaved_ = false;
 };
 
 void save_periodically(Core& core) {
@@ -158,6 +174,7 @@ void load_auth(Core& core) {
     if (const auto& record_login = core.accounts.get_auth_handler().record_login) record_login(player.name());
   });
   core.register_on_shutdown([&core] { core.accounts.auth_commit(); });
+  core.register_on_save(std::bind_front(&BuiltinAuth::save_with_world, auth));
   if (!core.server.is_singleplayer()) save_periodically(core);
 }
 

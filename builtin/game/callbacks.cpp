@@ -5,6 +5,7 @@ namespace loam {
 Callbacks::Callbacks(Environment& environment)
     : registered_globalsteps(environment, "register_globalstep"),
       registered_on_shutdown(environment, "register_on_shutdown"),
+      registered_on_saves(environment, "register_on_save"),
       registered_on_generateds(environment, "register_on_generated"),
       registered_on_chat_messages(environment, "register_on_chat_message"),
       registered_on_prejoinplayers(environment, "register_on_prejoinplayer"),
@@ -33,6 +34,7 @@ Callbacks::~Callbacks() = default;
 
 void Callbacks::register_globalstep(std::function<OnStep> func) { registered_globalsteps.add(std::move(func)); }
 void Callbacks::register_on_shutdown(std::function<OnShutdown> func) { registered_on_shutdown.add(std::move(func)); }
+void Callbacks::register_on_save(std::function<OnSave> func) { registered_on_saves.add(std::move(func)); }
 void Callbacks::register_on_generated(std::function<OnGenerated> func) {
   registered_on_generateds.add(std::move(func));
 }

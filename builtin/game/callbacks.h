@@ -20,6 +20,8 @@ class Callbacks {
 
   using OnStep = void(double dtime);
   using OnShutdown = void();
+  /// What is written to the files is saved with the world.
+  using OnSave = void(WorldFiles& files);
   using OnGenerated = void(NodePos min, NodePos max);
   /// True when the message has been dealt with.
   using OnChatMessage = bool(std::string_view name, std::string_view message);
@@ -51,6 +53,8 @@ class Callbacks {
 
   void register_globalstep(std::function<OnStep> func);
   void register_on_shutdown(std::function<OnShutdown> func);
+  /// Runs only with an engine that raises on_save (see Server::raises_on_save).
+  void register_on_save(std::function<OnSave> func);
   void register_on_generated(std::function<OnGenerated> func);
   void register_on_chat_message(std::function<OnChatMessage> func);
   void register_on_prejoinplayer(std::function<OnPrejoin> func);
@@ -86,6 +90,7 @@ class Callbacks {
 
   CallbackList<OnStep> registered_globalsteps;
   CallbackList<OnShutdown> registered_on_shutdown;
+  CallbackList<OnSave> registered_on_saves;
   CallbackList<OnGenerated> registered_on_generateds;
   CallbackList<OnChatMessage> registered_on_chat_messages;
   CallbackList<OnPrejoin> registered_on_prejoinplayers;

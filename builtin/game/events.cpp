@@ -22,6 +22,7 @@ class GameEvents final : public Events {
   void on_step(double dtime) override { core_.registered_globalsteps.run(dtime); }
   void on_generated(NodePos min, NodePos max) override { core_.registered_on_generateds.run(min, max); }
   void on_shutdown() override { core_.registered_on_shutdown.run(); }
+  void on_save(WorldFiles& files) override { core_.registered_on_saves.run(files); }
 
   std::optional<AuthEntry> get_auth(std::string_view name) override { return core_.accounts.get_auth(name); }
   void create_auth(std::string_view name, std::string_view password_hash) override {

@@ -12,6 +12,7 @@
 
 #include "engine/api/inventory.h"
 #include "engine/api/player.h"
+#include "engine/api/server.h"
 
 namespace loam {
 
@@ -34,6 +35,8 @@ class Events {
   virtual void on_step(double dtime) = 0;
   virtual void on_generated(NodePos min, NodePos max) = 0;
   virtual void on_shutdown() = 0;
+  /// The world is about to be saved, after on_shutdown too. What the rules write to `files` is part of this save.
+  virtual void on_save(WorldFiles& files) = 0;
 
   virtual std::optional<AuthEntry> get_auth(std::string_view name) = 0;
   virtual void create_auth(std::string_view name, std::string_view password_hash) = 0;

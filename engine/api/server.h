@@ -33,9 +33,23 @@ struct RevertResult {
   Names log;
 };
 
+/// The rules' own files in the world's folder, handed to the engine while it saves the world.
+class WorldFiles {
+ public:
+  virtual ~WorldFiles() = default;
+
+  /// Replaces a file of the world's folder as part of the save under way. Whenever the program stops, also in the
+  /// middle of that save, the file is as of the same save as the map, the objects and the players.
+  virtual void write(std::string_view name, std::string_view text) = 0;
+};
+
 class Server {
  public:
   virtual ~Server() = default;
+
+  /// True when the engine raises Events::on_save at every save of the world, the one at shutdown included. The rules
+  /// then write what must agree with the map there and only there.
+  virtual bool raises_on_save() const { return false; }
 
   virtual bool is_singleplayer() const = 0;
   virtual const std::string& get_worldpath() const = 0;

@@ -15,6 +15,8 @@ namespace loam::headless {
 
 ServerControl::ServerControl(const Subsystems& world) : world_(world), first_step_(world.clock.steps()) {}
 
+bool ServerControl::raises_on_save() const { return world_.options.raises_on_save; }
+
 bool ServerControl::is_singleplayer() const { return world_.options.singleplayer; }
 const std::string& ServerControl::get_worldpath() const { return world_.options.world_path; }
 const std::string& ServerControl::get_gamepath() const { return world_.options.game_path; }

@@ -11,6 +11,7 @@ class ServerControl final : public Server {
   /// The clock must have been made.
   explicit ServerControl(const Subsystems& world);
 
+  bool raises_on_save() const override;
   bool is_singleplayer() const override;
   const std::string& get_worldpath() const override;
   const std::string& get_gamepath() const override;

@@ -16,6 +16,7 @@
 #include "engine/headless/process_host.h"
 #include "engine/headless/screen_effects.h"
 #include "engine/headless/server_control.h"
+#include "engine/headless/storage/staged_files.h"
 #include "engine/headless/storage/storage.h"
 #include "engine/headless/world_clock.h"
 #include "support/position_text.h"
@@ -37,6 +38,7 @@ struct World::Parts final : MapSurroundings {
   Parts(WorldOptions given, SettingsStore& settings, Storage& storage, Screen& screen)
       : options(std::move(given)),
         host(world),
+        files(options.world_path, storage, host),
         world{options, settings, storage, screen,  host.blame(), scope, clock,  content,
               store,   map,      area,    objects, archive,      bans,  players},
         clock(storage),
@@ -70,6 +72,7 @@ struct World::Parts final : MapSurroundings {
 
   WorldOptions options;
   ProcessHost host;
+  StagedFiles files;
   Subsystems world;
   EventScope scope{[this] { settle(); }};
   WorldClock clock;
@@ -125,11 +128,19 @@ void World::step() {
 
 void World::checkpoint() {
   const Subsystems& world = parts_->world;
+  // A failing hook must not keep the world from being saved.
+  std::exception_ptr failure;
+  try {
+    if (world.events && world.options.raises_on_save) world.scope.run([&] { world.events->on_save(parts_->files); });
+  } catch (...) {
+    failure = std::current_exception();
+  }
   world.archive.save_snapshots();
   world.players.save();
   world.map.save();
   world.clock.save();
-  world.storage.commit();
+  parts_->files.commit();
+  if (failure) std::rethrow_exception(failure);
 }
 
 bool World::shutdown_is_due() const { return parts_->server.shutdown_is_due(); }
@@ -155,6 +166,7 @@ void World::shut_down() {
     attempt([&] { world.archive.unload_all(); });
   }
   checkpoint();
+  parts_->files.close();
   if (failure) std::rethrow_exception(failure);
 }
 

@@ -25,6 +25,8 @@ struct WorldOptions {
   bool singleplayer = true;
   /// Seeds a new world's map, and this run's random generators in place of the clock.
   std::optional<std::uint64_t> seed;
+  /// False: the engine stands in for one that never tells the rules of a save.
+  bool raises_on_save = true;
 };
 
 /// Starts the client environment of a player who connects.
@@ -46,7 +48,7 @@ class World {
   void start(Events& events, ClientFactory start_client);
   /// STEP_SECONDS of game time.
   void step();
-  /// Saves the world as it is, in one transaction, and changes nothing in it. Throws StorageError.
+  /// Lets the rules add their files, and saves the world as it is, in one transaction, with them. Throws StorageError.
   void checkpoint();
   /// Whether the rules have asked for a shutdown whose time has come.
   bool shutdown_is_due() const;

@@ -57,6 +57,23 @@ TEST_F(AccountsFile, AMalformedOneIsSetAsideAndAFailedSaveIsTriedAgain) {
   EXPECT_THAT(*read("auth.txt"), StartsWith("alice::interact,shout:"));
 }
 
+TEST_F(AccountsFile, GoesWithEverySaveOfTheWorldThatFollowsAChange) {
+  bob.join();
+  alice.grant("password");
+  expect_answers(alice, {{"/revoke bob interact", "Privileges of bob: shout"},
+                         {"/setpassword bob secret", "Password of player \"bob\" set"}});
+  world().checkpoint();
+  crash();
+  EXPECT_EQ(privileges_of("bob"), "shout");
+  EXPECT_TRUE(world().join("bob", ""));
+
+  // Nothing changed, nothing written: a hand's edit made meanwhile stands.
+  world().checkpoint();
+  write("auth.txt", "alice::interact:\n");
+  world().checkpoint();
+  EXPECT_EQ(read("auth.txt"), "alice::interact:\n");
+}
+
 using AccountRules = Administration;
 
 TEST_F(AccountRules, PasswordsPrivilegesAndBansSurviveARestart) {

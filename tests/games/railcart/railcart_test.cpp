@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/headless/world.h"
 #include "tests/fixture/scene.h"
 
 namespace loam {
@@ -189,7 +190,26 @@ TEST_F(Railways, AHookMayRemoveTheCartWhoseEntityIsBeingSpawned) {
   EXPECT_THAT(entities("test:ghost"), IsEmpty());
 }
 
+TEST_F(Railways, CargoIsSavedWithTheWorldSoThatACrashDoublesAndLosesNothing) {
+  lay({0, 0, 0}, {0, 0, 0});
+  place_cart({0, 0, 0});
+  EXPECT_EQ(read("railcart.txt"), std::nullopt);
+  load_cargo("default:diamond 10");
+  world().checkpoint();
+  EXPECT_THAT(*read("railcart.txt"), HasSubstr("default:diamond"));
+
+  // Neither reaches the file before the players' inventories do.
+  const InventoryLocation hold = InventoryLocation::detached("railcart_1");
+  alice.client().put({hold, "main", 3}, {InventoryLocation::of_player("alice"), "main", 1}, {});
+  for (const int slot : {4, 5})
+    alice.client().put({InventoryLocation::of_player("alice"), "main", 0}, {hold, "main", slot}, {});
+  crash();
+  EXPECT_THAT(cargo(), ElementsAre("default:diamond"));
+  EXPECT_THAT(alice.stacks(), ElementsAre("default:diamond 9"));
+}
+
 TEST_F(Railways, AnUnreadableFileIsSetAsideAndAFailedWriteIsLogged) {
+  raises_on_save = false;
   write("railcart.txt", "return {{id = 1");
   std::filesystem::create_directory(path("railcart.txt.tmp"));
   wait(11);

@@ -10,15 +10,20 @@ namespace loam::railcart {
 namespace {
 
 constexpr int CART_SLOTS = 32;
+constexpr std::string_view CART_FILE = "railcart.txt";
 
 }  // namespace
 
 Railcart::Railcart(Core& core, const base::Base& base)
-    : core_(core), base_(base), path_(core.world_file("railcart.txt")) {
+    : core_(core), base_(base), path_(core.world_file(CART_FILE)), saves_with_world_(core.server.raises_on_save()) {
   load_carts();
+  saved_text_ = text();
   register_cart();
   core.register_globalstep(hook(&Railcart::on_globalstep, *this));
-  core.register_on_shutdown([this] { save(); });
+  core.register_on_shutdown([this] {
+    if (!saves_with_world_) save();
+  });
+  core.register_on_save(hook(&Railcart::save_with_world, *this));
 }
 
 void Railcart::register_entity(std::string_view name, CartDefinition definition) {
@@ -47,18 +52,35 @@ void Railcart::load_carts() {
 
 void Railcart::save() {
   if (!may_write_) return;
+  saved_text_ = text();
+  if (const std::error_code error = write_file(path_, saved_text_))
+    core_.log(LogLevel::error, "[railcart] ", path_, " cannot be written: ", error.message());
+}
+
+std::string Railcart::text() const {
   std::vector<SavedCart> carts;
   for (const auto& [id, cart] : allcarts) {
     Names& items = carts.emplace_back(SavedCart{cart}).inv;
     for (const ItemStack& stack : cart.inv.get_list("main")) items.push_back(stack.to_string());
   }
-  if (const std::error_code error = write_file(path_, format_carts(carts)))
-    core_.log(LogLevel::error, "[railcart] ", path_, " cannot be written: ", error.message());
+  return format_carts(carts);
+}
+
+void Railcart::save_changes() {
+  if (!saves_with_world_) save();
+}
+
+void Railcart::save_with_world(WorldFiles& files) {
+  if (!may_write_) return;
+  std::string now = text();
+  if (now == saved_text_) return;
+  files.write(CART_FILE, now);
+  saved_text_ = std::move(now);
 }
 
 Cart& Railcart::add_cart(Cart cart) {
   if (allcarts.contains(cart.id)) cart.id = get_new_id();
-  const auto save_carts = [this](auto&&...) { save(); };
+  const auto save_carts = [this](auto&&...) { save_changes(); };
   cart.inv = core_.create_detached_inventory(
       concat("railcart_", cart.id),
       {
@@ -72,7 +94,7 @@ Cart& Railcart::add_cart(Cart cart) {
 }
 
 void Railcart::remove_cart(int id) {
-  if (allcarts.erase(id) != 0) save();
+  if (allcarts.erase(id) != 0) save_changes();
 }
 
 int Railcart::get_new_id() const { return allcarts.empty() ? 1 : allcarts.rbegin()->first + 1; }
@@ -95,6 +117,7 @@ void Railcart::on_globalstep(double dtime) {
     on_step(entry->second, dtime);
     entry = allcarts.upper_bound(id);
   }
+  if (saves_with_world_) return;
   timer += dtime;
   if (timer <= OBJECT_SAVE_TIME) return;
   save();

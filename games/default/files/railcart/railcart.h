@@ -1,5 +1,7 @@
 // Rail carts: pushed by a punch, ridden, and used as chests. Far from players a cart is only a record that advances in
-// coarse steps; near one it has an entity. The records are kept in the world's "railcart.txt".
+// coarse steps; near one it has an entity. The records are kept in the world's "railcart.txt": with an engine that
+// raises on_save, at each save of the world, so that cargo and inventories always agree; else at once after each
+// change and every 10 seconds.
 #pragma once
 
 #include <map>
@@ -45,6 +47,7 @@ class Railcart {
 
   void register_entity(std::string_view name, CartDefinition definition);
 
+  /// Writes the file at once.
   void save();
   void remove_cart(int id);
   int get_new_id() const;
@@ -75,6 +78,10 @@ class Railcart {
 
  private:
   void load_carts();
+  std::string text() const;
+  /// After a cart was placed or picked up, or its cargo changed.
+  void save_changes();
+  void save_with_world(WorldFiles& files);
   Cart& add_cart(Cart cart);
   void on_globalstep(double dtime);
   void on_step(Cart& cart, double dtime);
@@ -94,6 +101,9 @@ class Railcart {
   std::string path_;
   /// False while a file that could not be read is still in the way.
   bool may_write_ = true;
+  const bool saves_with_world_;
+  /// What the file holds, as far as this run knows.
+  std::string saved_text_;
 };
 
 }  // namespace loam::railcart

@@ -1,0 +1,57 @@
+// The rules' own files in the world's folder, saved together with the database. A save writes each new text beside its
+// file, commits the database with a note of them, and then moves them into place; opening the world again finishes
+// the moves that the note names and throws away what a save left that never reached its commit. The note holds
+// nothing that depends on the clock, so that the same play gives the same database.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "engine/api/host.h"
+#include "engine/api/server.h"
+#include "engine/headless/storage/storage.h"
+#include "support/text.h"
+
+namespace loam::headless {
+
+class StagedFiles final : public WorldFiles {
+ public:
+  /// Finishes or clears away what the last save left. Throws StorageError when a file cannot be moved into place.
+  StagedFiles(std::string folder, Storage& storage, Host& host);
+
+  /// Waits for the next commit. A later text for the same file replaces an earlier one.
+  void write(std::string_view name, std::string_view text) override;
+
+  /// Commits the storage, and with it the files written since the last commit. Throws StorageError when a file or
+  /// the database cannot be written; then nothing has changed, and all of it waits for the next commit.
+  void commit();
+
+  /// After the last commit of a run: takes the note out of the storage, so that the same play leaves the same
+  /// database however often it was saved.
+  void close();
+
+  /// Called between the steps of a commit, so that a test can stop the program there.
+  std::function<void()> interruption = [] {};
+
+ private:
+  std::string path(std::string_view name) const;
+  std::string staged_path(std::string_view name, std::uint64_t generation) const;
+  void recover(std::uint64_t generation, const Names& names);
+  void prepare();
+  void move_into_place();
+
+  std::string folder_;
+  Storage& storage_;
+  Host& host_;
+  /// Texts that wait for the next commit.
+  std::map<std::string, std::string, std::less<>> waiting_;
+  /// Texts that lie beside their files, as the stored note names them.
+  std::map<std::string, std::string, std::less<>> staged_;
+  std::uint64_t generation_ = 0;
+  /// Whether the storage holds a note, or will at the next commit.
+  bool is_noted_ = false;
+};
+
+}  // namespace loam::headless

@@ -1,0 +1,86 @@
+#include "engine/headless/storage/staged_files.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <climits>
+#include <filesystem>
+
+#include "engine/headless/world.h"
+#include "tests/fixture/scene.h"
+
+namespace loam::headless {
+namespace {
+
+constexpr auto WORLD = Storage::NamedTable::world;
+constexpr std::string_view FILES[] = {"auth.txt", "railcart.txt"};
+
+/// A database and two files that its saves write. The world of the scene only lends its log.
+class SavedFiles : public Scene {
+ protected:
+  SavedFiles() { start(); }
+
+  /// Saves `text` into all three, in a process of its own that is killed after `steps` steps of the save.
+  void save_in_a_process(std::string_view text, int steps = INT_MAX) {
+    const pid_t child = fork();
+    if (child == 0) {
+      Storage storage(file);
+      StagedFiles files(path(""), storage, world().host());
+      files.interruption = [steps, done = 0]() mutable {
+        if (++done == steps) _exit(0);
+      };
+      storage.store(WORLD, "text", text);
+      for (const std::string_view name : FILES) files.write(name, text);
+      files.commit();
+      _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+
+  /// Opens them as the next start would, and gives what the database and each file hold.
+  Names reopen() {
+    Storage storage(file);
+    const StagedFiles files(path(""), storage, world().host());
+    Names texts = {storage.load(WORLD, "text").value_or("-")};
+    for (const std::string_view name : FILES) texts.push_back(read(std::string(name)).value_or("-"));
+    return texts;
+  }
+
+  const std::string file = path("world.sqlite");
+};
+
+TEST_F(SavedFiles, AKillAtAnyStepOfASaveLeavesAllOfOneSave) {
+  // Each file beside its place, the commit, and each move.
+  for (int steps = 1; steps <= 5; ++steps) {
+    save_in_a_process("old");
+    save_in_a_process("new", steps);
+    const std::string_view survivor = steps <= 2 ? "old" : "new";
+    EXPECT_THAT(reopen(), ElementsAre(survivor, survivor, survivor)) << "killed after step " << steps;
+    EXPECT_THAT(reopen(), ElementsAre(survivor, survivor, survivor)) << "opened twice";
+  }
+  for (const auto& entry : std::filesystem::directory_iterator(path("")))
+    EXPECT_NE(entry.path().extension(), ".saving") << entry.path();
+}
+
+TEST_F(SavedFiles, AFileEditedByHandAfterAKillIsKeptAsItIs) {
+  save_in_a_process("old");
+  save_in_a_process("new", 3);
+  write("auth.txt", "mine");
+  EXPECT_THAT(reopen(), ElementsAre("new", "mine", "new"));
+  EXPECT_THAT(log, Contains(HasSubstr("auth.txt has changed since the save that was cut short")));
+}
+
+TEST_F(SavedFiles, AnUnchangedOrUnreadableFileIsNotWritten) {
+  save_in_a_process("same");
+  std::filesystem::remove(path("railcart.txt"));
+  std::filesystem::create_directory(path("railcart.txt"));
+  const auto written = std::filesystem::last_write_time(path("auth.txt"));
+  save_in_a_process("same");
+  EXPECT_EQ(std::filesystem::last_write_time(path("auth.txt")), written);
+  EXPECT_TRUE(std::filesystem::is_directory(path("railcart.txt")));
+}
+
+}  // namespace
+}  // namespace loam::headless
