@@ -37,8 +37,8 @@ struct World::Parts final : MapSurroundings {
   Parts(WorldOptions given, SettingsStore& settings, Storage& storage, Screen& screen)
       : options(std::move(given)),
         host(world),
-        world{options, settings, storage, screen,  host.blame(), scope, clock,  content,
-              store,   map,      area,    objects, archive,      bans,  players},
+        world{options, settings, storage, screen, effects, host.blame(), scope, clock,
+              content, store,    map,     area,   objects, archive,      bans,  players},
         clock(storage),
         bans(storage),
         effects(screen),
