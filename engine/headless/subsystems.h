@@ -3,6 +3,7 @@
 
 namespace loam {
 class Blame;
+class Effects;
 class Events;
 }  // namespace loam
 
@@ -29,6 +30,7 @@ struct Subsystems {
   SettingsStore& settings;
   Storage& storage;
   Screen& screen;
+  Effects& effects;
   Blame& blame;
   EventScope& scope;
   WorldClock& clock;

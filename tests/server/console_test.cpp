@@ -24,12 +24,13 @@ using testing::StartsWith;
 class ConsoleLines : public testing::Test {
  protected:
   /// Starts the world, or starts it again from its last save, with alice as the current player and empty-handed.
-  void start(ConsoleOptions options = {}) {
+  void start(ConsoleOptions options = {}, bool verbose = false) {
     console.reset();
     server.reset();
+    output.emplace(printed, printed, verbose);
     settings.read("mg_name = singlenode\nactive_block_range = 1\nmobs_spawn = false\nname = alice", "test");
-    server.emplace(headless::WorldOptions{folder.path(""), default_game_path(), false, 1}, settings, storage, output);
-    console.emplace(*server, output, std::move(options));
+    server.emplace(headless::WorldOptions{folder.path(""), default_game_path(), false, 1}, settings, storage, *output);
+    console.emplace(*server, *output, std::move(options));
     console->start();
     run("join alice");
     console->player().get_inventory().clear("main");
@@ -48,7 +49,7 @@ class ConsoleLines : public testing::Test {
 
   TestWorld folder;
   std::ostringstream printed;
-  Output output{printed, printed};
+  std::optional<Output> output;
   headless::SettingsStore settings;
   headless::Storage storage{headless::Storage::IN_MEMORY};
   std::optional<GameServer> server;
@@ -175,6 +176,13 @@ TEST_F(ConsoleLines, ARollbackMakesBothHalvesOfALargeChestAsTheyWere) {
 
   run("as alice\n/rollback bob");
   EXPECT_EQ(run("node 3,0,0\nnode 4,0,0"), before);
+}
+
+TEST_F(ConsoleLines, WithVerboseADugOrPlacedNodeIsHeardWhereItWas) {
+  start({}, true);
+  console->player().get_inventory().add_item("main", "default:glass");
+  EXPECT_THAT(run("fill 0,0,0 default:dirt\ndig 0,0,0"), Contains("sound default_dirt_footstep 0,0,0"));
+  EXPECT_THAT(run("wield default:glass\nplace 0,0,0"), Contains("sound default_place_node_hard 0,0,0"));
 }
 
 TEST_F(ConsoleLines, LookShowsTheGroundFromAbove) {

@@ -29,6 +29,8 @@ Refusal Hand::dig(NodePos pos) {
   if (!can_dig(node)) return concat("neither the wielded item nor the hand digs ", node.name());
   const ItemDefinition& hooks = hooks_of(node);
   if (hooks.on_dig) world_.blame.run_as(hooks.mod_origin, hooks.on_dig, pos, node, &player_);
+  // The rules may turn the dig down, as at a protected place; then the node is still there, and nothing was dug.
+  if (world_.map.get_node(pos).id != node.id) world_.effects.play_node_sound(node.def->sounds.dug, pos);
   return {};
 }
 
@@ -45,6 +47,8 @@ Refusal Hand::punch(const PointedThing& target) {
     punch_object(*target.ref.get());
   } else if (target.is_node()) {
     const Node node = world_.map.get_node(target.under);
+    // A punch at a node that the player can dig is where the digging begins, as a client hears it.
+    if (node.def->diggable && can_dig(node)) world_.effects.play_node_sound(node.def->sounds.dig, target.under);
     const ItemDefinition& hooks = hooks_of(node);
     if (hooks.on_punch) world_.blame.run_as(hooks.mod_origin, hooks.on_punch, target.under, node, &player_, target);
   }
@@ -70,13 +74,30 @@ Refusal Hand::click(const PointedThing& target) {
     const NodePos pos = target.under;
     const std::string form = world_.map.get_meta(pos).get_string("formspec");
     if (form.empty() || player_.get_player_control().sneak)
-      apply(&ItemDefinition::on_place, target);
+      place(target);
     else
       world_.screen.form(player_.name(), concat(pos.x, ',', pos.y, ',', pos.z), form);
   } else if (Entity* entity = target.ref.get()->get_entity()) {
     world_.blame.run_as(entity->definition().mod_origin, [&] { entity->on_rightclick(player_); });
   }
   return {};
+}
+
+void Hand::place(const PointedThing& target) {
+  const Node under = world_.map.get_node(target.under), above = world_.map.get_node(target.above);
+  const bool clicks_node = hooks_of(under).on_rightclick && !player_.get_player_control().sneak;
+  const bool places_node = wielded().type == ItemType::node && !clicks_node;
+  apply(&ItemDefinition::on_place, target);
+  if (!places_node) return;
+
+  // The node goes into the pointed cell when that can be built over, and else in front of it. Where neither cell has
+  // changed, the rules placed nothing: the place was protected, or the node did not fit there.
+  for (const auto& [pos, before] : {std::pair(target.under, under), std::pair(target.above, above)}) {
+    const Node now = world_.map.get_node(pos);
+    if (now.id == before.id && now.param2 == before.param2) continue;
+    world_.effects.play_node_sound(now.def->sounds.place, pos);
+    return;
+  }
 }
 
 Refusal Hand::use(const PointedThing& target) {

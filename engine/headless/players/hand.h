@@ -23,6 +23,8 @@ class Hand {
  private:
   Refusal check(const PointedThing& target) const;
   void punch_object(Object& target);
+  /// Runs the wielded item's on_place, and lets a node that it placed be heard.
+  void place(const PointedThing& target);
   bool can_dig(Node node) const;
   /// Runs a hook of the wielded item, and wields what it gives.
   void apply(ItemAction ItemDefinition::*hook, const PointedThing& target);
