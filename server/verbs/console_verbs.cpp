@@ -16,6 +16,10 @@ constexpr Term TERMS[] = {
     {"SLOT", "is [PLACE/]LIST:INDEX, counted from 1, as in main:1 or 4,0,2/main:1"},
     {"PLACE", "is a POS or a detached inventory's name; left out, the current player"},
     {"VALUE", "may stand in double quotes, to hold blanks and \\n"},
+    {"PATTERN",
+     "is rows parted by /, of items parted by , (- is empty), as in a,-,a/b,b,b; it goes from the top-left of the "
+     "crafting grid that the open form shows, or else the inventory form: 2 by 2 in survival, 3 by 3 at a "
+     "workbench"},
 };
 
 void explain(Output& output, const Verb& verb) {

@@ -2,6 +2,8 @@
 #include <algorithm>
 
 #include "engine/api/item_name.h"
+#include "engine/headless/items/recipe_book.h"
+#include "server/shown_grid.h"
 #include "server/suggestion.h"
 #include "server/verbs/verbs.h"
 
@@ -73,6 +75,36 @@ std::vector<Names> read_pattern(const Core& core, std::string_view text) {
   return pattern;
 }
 
+/// Where a client lets its player lay the pattern: on the crafting grid of the open form, or else of the inventory
+/// form. Gives it as rows of the whole list; throws Refused, saying where a grid that takes it is found, when it does
+/// not fit.
+std::vector<Names> onto_shown_grid(const Console& console, const std::vector<Names>& pattern) {
+  headless::Connection& client = console.client();
+  const Inventory* lists = console.inventory(InventoryLocation::of_player(client.player().name()));
+  const InventoryList* craft_list = lists ? lookup(*lists, "craft") : nullptr;
+  const int columns = craft_list ? headless::columns_of(*craft_list) : headless::CRAFT_GRID_SIDE;
+  const int slots = craft_list ? static_cast<int>(craft_list->stacks.size()) : 0;
+
+  const std::optional<headless::ShownForm>& open = client.open_form();
+  const std::string& inventory_form = client.player().get_inventory_formspec();
+  const ShownGrid grid(open ? open->formspec : inventory_form, slots);
+  if (auto laid = grid.lay(pattern, columns)) return *laid;
+
+  const int width = static_cast<int>(std::ranges::max(pattern, {}, &Names::size).size());
+  const int height = static_cast<int>(pattern.size());
+  const bool is_inventory_form = !open || open->name.empty();
+  std::string reason = concat("the pattern needs a ", grid_size(width, height), " grid; ",
+                              is_inventory_form ? "the inventory form" : concat("form ", open->name), " shows ",
+                              grid.width() > 0 ? grid_size(grid.width(), grid.height()) : "no crafting grid");
+  const ShownGrid behind(inventory_form, slots);
+  if (!is_inventory_form && behind.lay(pattern, columns))
+    reason +=
+        concat("; the inventory form shows ", grid_size(behind.width(), behind.height()), " once that form is closed");
+  else if (console.core.content.find_item("default:workbench") && width <= columns && height * columns <= slots)
+    reason += concat("; a workbench shows ", grid_size(columns, slots / columns));
+  throw Refused(reason);
+}
+
 StringMap<int> count_items(const InvRef& inventory) {
   StringMap<int> counts;
   for (const std::string_view list : {MAIN, std::string_view("craft")})
@@ -81,8 +113,9 @@ StringMap<int> count_items(const InvRef& inventory) {
 }
 
 void craft(Console& console, Words& words) {
-  const auto pattern = words.empty() ? std::vector<Names>() : read_pattern(console.core, words.word("PATTERN"));
+  auto pattern = words.empty() ? std::vector<Names>() : read_pattern(console.core, words.word("PATTERN"));
   words.end();
+  if (!pattern.empty()) pattern = onto_shown_grid(console, pattern);
   const InvRef inventory = console.player().get_inventory();
   StringMap<int> before = count_items(inventory);
   insist(console.client().craft(pattern));
@@ -103,7 +136,7 @@ constexpr Verb VERBS[] = {
      item_names},
     {"drop", "[COUNT]", "drop from the wielded stack, all of it by default", drop},
     {"put", "SLOT SLOT [COUNT]", "move items, all by default", put},
-    {"craft", "[PATTERN]", "craft once; a PATTERN such as a,-,a/b,b,b first fills the grid", craft, item_names},
+    {"craft", "[PATTERN]", "craft once; a PATTERN first fills the grid that the open form shows", craft, item_names},
     {"submit", "FORM [FIELD=VALUE]...", "send a form's fields; - is the inventory form; quit=true closes", submit},
 };
 

@@ -71,6 +71,40 @@ TEST_F(ConsoleLines, APlayerCraftsBuildsAndStores) {
   EXPECT_EQ(console->finish(), 0);
 }
 
+TEST_F(ConsoleLines, APatternGoesOnlyOnTheCraftingGridThatTheOpenFormShows) {
+  const std::string chest =
+      "craft default:wood,default:wood,default:wood/default:wood,-,default:wood/"
+      "default:wood,default:wood,default:wood";
+  const std::string too_large = "refused: the pattern needs a 3 by 3 grid; the inventory form shows 2 by 2";
+  run("fill -1,-1,-1 3,-1,1 default:stone\nmove 0,0");
+  console->player().get_inventory().add_item("main", "default:wood 20");
+  EXPECT_THAT(run(chest + "\ninv"),
+              ElementsAre(too_large + "; a workbench shows 3 by 3", "slot main:1 default:wood 20"));
+  EXPECT_THAT(run("craft default:wood,default:wood/default:wood,default:wood\ninv"),
+              ElementsAre("slot main:1 default:wood 16", "slot main:2 default:workbench"));
+
+  run("wield default:workbench\nplace 1,-1,0\nclick 1,0,0");
+  EXPECT_THAT(run(chest + "\ninv"), ElementsAre("slot main:1 default:wood 8", "slot main:2 default:chest"));
+  run("submit main quit=true");
+  EXPECT_THAT(run(chest), ElementsAre(StartsWith(too_large)));
+
+  run("fill 2,0,0 default:chest\nclick 2,0,0");
+  EXPECT_THAT(run("craft default:wood"), ElementsAre("refused: the pattern needs a 1 by 1 grid; form 2,0,0 shows no "
+                                                     "crafting grid; the inventory form shows 2 by 2 once that form "
+                                                     "is closed"));
+  EXPECT_THAT(run("craft\nsubmit 2,0,0 quit=true\ncraft default:wood/default:wood\ninv"),
+              ElementsAre("refused: no such recipe", "slot main:1 default:wood 6", "slot main:2 default:chest",
+                          "slot main:3 default:stick 4"));
+}
+
+TEST_F(ConsoleLines, ACreativePageShowsNoCraftingGrid) {
+  console->player().get_inventory().add_item("main", "default:tree");
+  run("/grantme creative\nwait 0.1");
+  EXPECT_THAT(run("craft default:tree\ninv"), ElementsAre("refused: the pattern needs a 1 by 1 grid; the inventory "
+                                                          "form shows no crafting grid; a workbench shows 3 by 3",
+                                                          "slot main:1 default:tree"));
+}
+
 TEST_F(ConsoleLines, ALineInErrorNamesWhatWasExpectedAndChangesNothing) {
   const std::pair<std::string, const char*> cases[] = {
       {"dgi 0,0,0", "did you mean dig?"},

@@ -57,6 +57,7 @@ void ConnectedPlayer::set_hp(int hp, HpChangeReason reason) {
   if (!died) return;
 
   world_.screen.log(LogLevel::action, concat(name_, " dies at ", pos_to_string(to_node(body_.pos))));
+  open_form_.reset();
   world_.events->on_dieplayer(*this);
   if (body_.hp == 0) client_.on_death();
 }
@@ -76,10 +77,21 @@ void ConnectedPlayer::set_breath(int breath) {
 
 void ConnectedPlayer::respawn() {
   if (is_removed() || body_.hp > 0) return;
+  // The death form goes; what the respawn hooks show stays.
+  open_form_.reset();
   set_detach();
   set_hp(body_.properties.hp_max, HpChangeReason::respawn);
   set_breath(PLAYER_MAX_BREATH);
   if (!world_.events->on_respawnplayer(*this)) set_pos(spawn_position(world_));
+}
+
+void ConnectedPlayer::show_form(std::string_view formname, std::string_view formspec) {
+  open_form_ = ShownForm{std::string(formname), std::string(formspec)};
+  world_.screen.form(name_, formname, formspec);
+}
+
+void ConnectedPlayer::close_form(std::string_view formname) {
+  if (open_form_ && open_form_->name == formname) open_form_.reset();
 }
 
 InvRef ConnectedPlayer::get_inventory() const { return world_.inventories.at(InventoryLocation::of_player(name_)); }

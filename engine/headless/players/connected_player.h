@@ -66,6 +66,12 @@ class ConnectedPlayer final : public Embodied<Player> {
   void hud_set_hotbar_image(std::string_view image) override { hud_.set_image("hotbar", image); }
   void hud_set_hotbar_selected_image(std::string_view image) override { hud_.set_image("hotbar_selected", image); }
 
+  /// Puts a form on the player's screen, in place of the one that was open.
+  void show_form(std::string_view formname, std::string_view formspec);
+  /// Only when the open form has that name.
+  void close_form(std::string_view formname);
+  const std::optional<ShownForm>& open_form() const { return open_form_; }
+
   /// Does nothing while the player lives.
   void respawn();
   SavedPlayer to_saved() const;
@@ -82,6 +88,7 @@ class ConnectedPlayer final : public Embodied<Player> {
   Input input_;
   PhysicsOverride physics_;
   std::string inventory_formspec_;
+  std::optional<ShownForm> open_form_;
   Fields attributes_;
   PlayerInventory inventory_;
   PlayerHud hud_;

@@ -21,6 +21,16 @@ struct Slot {
   int index = 0;
 };
 
+/// A form on a player's screen.
+struct ShownForm {
+  /// "" is the inventory form.
+  std::string name;
+  std::string formspec;
+};
+
+/// The form name of a node's form: "X,Y,Z".
+inline std::string node_form_name(NodePos pos) { return concat(pos.x, ',', pos.y, ',', pos.z); }
+
 /// Reach is not checked. A connection ends when its player leaves, which any action can bring about: look it up anew
 /// for each.
 class Connection {
@@ -30,10 +40,13 @@ class Connection {
   virtual Player& player() = 0;
   virtual const std::map<HudId, HudElement>& hud() const = 0;
   virtual void leave() = 0;
+  /// The form shown last, until its own name is submitted with a "quit" field, or the player dies or respawns.
+  /// Nothing when none is open: then the player can open only the inventory form.
+  virtual const std::optional<ShownForm>& open_form() const = 0;
 
   /// Through this player's client environment.
   virtual Refusal say(std::string_view message) = 0;
-  /// The form name "" is the inventory form; a node's form is named by its position, "X,Y,Z".
+  /// The form name "" is the inventory form; a node's form is named by its position. A "quit" field closes the form.
   virtual Refusal submit(std::string_view formname, const Fields& fields) = 0;
   /// Closes the death form.
   virtual Refusal respawn() = 0;

@@ -76,7 +76,7 @@ Refusal Hand::click(const PointedThing& target) {
     if (form.empty() || player_.get_player_control().sneak)
       place(target);
     else
-      world_.screen.form(player_.name(), concat(pos.x, ',', pos.y, ',', pos.z), form);
+      player_.show_form(node_form_name(pos), form);
   } else if (Entity* entity = target.ref.get()->get_entity()) {
     world_.blame.run_as(entity->definition().mod_origin, [&] { entity->on_rightclick(player_); });
   }

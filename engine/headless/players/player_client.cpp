@@ -11,7 +11,7 @@ void PlayerClient::display_chat_message(std::string_view text) { world_.screen.c
 
 void PlayerClient::show_formspec(std::string_view formname, std::string_view formspec) {
   own_form_ = formname;
-  world_.screen.form(player_.name(), formname, formspec);
+  player_.show_form(formname, formspec);
 }
 
 std::optional<Names> PlayerClient::get_player_names() const { return world_.players.connected_names(); }

@@ -52,6 +52,8 @@ Player& PlayerConnection::player() { return player_; }
 
 const std::map<HudId, HudElement>& PlayerConnection::hud() const { return player_.hud().elements(); }
 
+const std::optional<ShownForm>& PlayerConnection::open_form() const { return player_.open_form(); }
+
 void PlayerConnection::leave() {
   if (!player_.is_removed()) world_.players.disconnect_later(player_.name(), std::nullopt);
 }
@@ -61,8 +63,10 @@ Refusal PlayerConnection::say(std::string_view message) {
 }
 
 Refusal PlayerConnection::submit(std::string_view formname, const Fields& fields) {
-  if (const auto pos = string_to_pos(formname))
-    return interact([&](Hand hand) { return hand.submit_node_form(to_node(*pos), fields); });
+  const auto pos = string_to_pos(formname);
+  // The client takes the form off the screen first, whatever the server does with the fields.
+  if (fields.contains("quit")) player_.close_form(pos ? node_form_name(to_node(*pos)) : formname);
+  if (pos) return interact([&](Hand hand) { return hand.submit_node_form(to_node(*pos), fields); });
   return act([&] {
     if (!player_.client().submit(formname, fields)) world_.events->on_player_receive_fields(player_, formname, fields);
     return Refusal();

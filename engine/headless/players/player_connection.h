@@ -15,6 +15,7 @@ class PlayerConnection final : public Connection {
   Player& player() override;
   const std::map<HudId, HudElement>& hud() const override;
   void leave() override;
+  const std::optional<ShownForm>& open_form() const override;
 
   Refusal say(std::string_view message) override;
   Refusal submit(std::string_view formname, const Fields& fields) override;

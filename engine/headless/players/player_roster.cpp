@@ -54,7 +54,7 @@ void PlayerRoster::chat_send_all(std::string_view text) {
 }
 
 void PlayerRoster::show_formspec(std::string_view name, std::string_view formname, std::string_view formspec) {
-  if (find_connected(name)) world_.screen.form(name, formname, formspec);
+  if (ConnectedPlayer* player = find_connected(name)) player->show_form(formname, formspec);
 }
 
 Refusal PlayerRoster::join(std::string_view name, std::string_view password) {

@@ -60,6 +60,28 @@ TEST_F(PlayerActions, ANodeShowsItsFormUnlessThePlayerSneaksAndGetsTheAnswer) {
   EXPECT_EQ(alice.wielded(), "test:stone");
 }
 
+TEST_F(PlayerActions, AFormStaysOpenUntilItsOwnQuitAnotherFormOrARespawn) {
+  const auto open_form = [&] { return alice.client().open_form().value_or(headless::ShownForm{"none"}).name; };
+  put({1, -2, 3}, "test:stone");
+  meta_at({1, -2, 3}).set_string("formspec", "field[text;;]");
+  EXPECT_EQ(open_form(), "none");
+  alice.click({1, -2, 3});
+  alice.client().submit("1,-2,3", {{"text", "hi"}});
+  alice.client().submit("", {{"quit", "true"}});
+  EXPECT_EQ(open_form(), "1,-2,3");
+  alice.client().submit("1.2,-2,3", {{"quit", "true"}});
+  EXPECT_EQ(open_form(), "none");
+
+  core().players.show_formspec("alice", "main", "size[1,1]");
+  EXPECT_EQ(alice.client().open_form()->formspec, "size[1,1]");
+  alice.click({1, -2, 3});
+  EXPECT_EQ(open_form(), "1,-2,3");
+  alice->set_hp(0, HpChangeReason::set_hp);
+  EXPECT_EQ(open_form(), forms.back().name);
+  alice.client().respawn();
+  EXPECT_EQ(open_form(), "none");
+}
+
 TEST_F(PlayerActions, WhatIsNotDroppedStaysInTheHand) {
   alice.wield("test:apple 5");
   world().refuse_spawns(true);
