@@ -54,8 +54,8 @@ void StagedFiles::commit() {
 }
 
 void StagedFiles::close() {
-  if (!waiting_.empty() || !std::exchange(is_noted_, false)) return;
-  storage_.erase(Storage::NamedTable::world, NOTE_KEY);
+  if (!waiting_.empty() || !is_noted_) return;
+  prepare();
   storage_.commit();
 }
 
@@ -108,8 +108,10 @@ void StagedFiles::prepare() {
     interruption();
   }
 
+  // Before the note changes, what it named must have lasting names in the folder, and so must what it stages now.
+  if (!staged.empty() || (is_noted_ && has_unsynced_moves_)) sync_folder(folder_);
+  has_unsynced_moves_ = false;
   if (!staged.empty()) {
-    sync_folder(folder_);
     ByteWriter out;
     out.number(generation);
     out.number(staged.size());
@@ -134,7 +136,7 @@ void StagedFiles::move_into_place() {
     interruption();
   }
   staged_.clear();
-  sync_folder(folder_);
+  has_unsynced_moves_ = true;
 }
 
 }  // namespace loam::headless

@@ -52,6 +52,8 @@ class StagedFiles final : public WorldFiles {
   std::uint64_t generation_ = 0;
   /// Whether the storage holds a note, or will at the next commit.
   bool is_noted_ = false;
+  /// The folder has not been synced since the last moves, which the next change of the note must wait for.
+  bool has_unsynced_moves_ = false;
 };
 
 }  // namespace loam::headless
