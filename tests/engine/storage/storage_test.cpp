@@ -8,6 +8,7 @@
 #include "engine/headless/map/block_encoding.h"
 #include "engine/headless/map/block_store.h"
 #include "engine/headless/mapgen/generator.h"
+#include "engine/headless/storage/sqlite.h"
 #include "tests/fixture/scene.h"
 
 namespace loam::headless {
@@ -20,6 +21,15 @@ class WorldFile : public Scene {
  protected:
   std::string error_on_opening() {
     return error_of([&] { Storage storage(file); });
+  }
+
+  static StoredChange change_at(int x, std::int64_t time) {
+    return {.pos = {x, 0, 0}, .actor = "player:bob", .time = time, .bytes = "x"};
+  }
+  static std::vector<int> places_of(const std::vector<StoredChange>& changes) {
+    std::vector<int> places;
+    for (const StoredChange& change : changes) places.push_back(change.pos.x);
+    return places;
   }
 
   const std::string file = path("world.sqlite");
@@ -40,6 +50,58 @@ TEST_F(WorldFile, KeepsWhatWasCommittedAndNothingElse) {
   EXPECT_EQ(storage.load(NODES, {-1, 2, -3}), bytes);
   EXPECT_EQ(storage.load(PLAYERS, "alice"), "");
   EXPECT_EQ(storage.load(PLAYERS, "bob"), std::nullopt);
+}
+
+TEST_F(WorldFile, KeepsTheRollbackRecordAsCommittedAndQueriesItWithTheWaitingChanges) {
+  {
+    Storage storage(file);
+    storage.store(change_at(1, 100));
+    storage.store(change_at(2, 200));
+    storage.commit();
+    storage.erase_change(storage.changes_by("player:bob", 0).back().id);
+    storage.store(change_at(3, 300));
+
+    EXPECT_THAT(places_of(storage.changes_by("player:bob", 0)), ElementsAre(3, 2));
+    EXPECT_THAT(places_of(storage.changes_by("player:bob", 250)), ElementsAre(3));
+    EXPECT_THAT(storage.changes_by("player:alice", 0), IsEmpty());
+    EXPECT_THAT(places_of(storage.changes_near({1, 0, 0}, {2, 0, 0}, 0, 5)), ElementsAre(2));
+    EXPECT_THAT(places_of(storage.changes_near({1, -1, -1}, {3, 1, 1}, 0, 1)), ElementsAre(3));
+    EXPECT_THAT(places_of(storage.changes_near({1, 1, 0}, {3, 1, 0}, 0, 5)), IsEmpty());
+  }
+  Storage storage(file);
+  EXPECT_THAT(places_of(storage.changes_by("player:bob", 0)), ElementsAre(2, 1));
+}
+
+TEST_F(WorldFile, RemovesOldRollbackEntriesAFewAtACommit) {
+  Storage storage(file);
+  constexpr int OLD = 2000;
+  for (int x = 0; x < OLD; ++x) storage.store(change_at(x, 100));
+  storage.store(change_at(-1, 300));
+  storage.expire_changes(200);
+  storage.commit();
+  EXPECT_THAT(storage.changes_by("player:bob", 0), SizeIs(testing::AllOf(testing::Gt(1), testing::Lt(OLD + 1))));
+
+  for (int commit = 0; commit < 10; ++commit) storage.commit();
+  EXPECT_THAT(places_of(storage.changes_by("player:bob", 0)), ElementsAre(-1));
+}
+
+TEST_F(WorldFile, BringsAWorldOfTheFirstFormatUpToDate) {
+  {
+    Storage storage(file);
+    storage.store(NODES, {1, 2, 3}, "x");
+    storage.commit();
+  }
+  SqlConnection(file).execute("DROP TABLE rollback; PRAGMA user_version = 1");
+  {
+    Storage storage(file);
+    EXPECT_EQ(storage.load(NODES, {1, 2, 3}), "x");
+    storage.store(change_at(1, 100));
+    storage.commit();
+  }
+  EXPECT_GT(SqlConnection(file).number("PRAGMA user_version"), 1);
+  Storage storage(file);
+  EXPECT_EQ(storage.load(NODES, {1, 2, 3}), "x");
+  EXPECT_THAT(places_of(storage.changes_by("player:bob", 0)), ElementsAre(1));
 }
 
 TEST_F(WorldFile, ListsTheBlocksOfABoxWithTheWaitingChanges) {
