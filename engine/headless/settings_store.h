@@ -14,6 +14,7 @@ struct StepSettings {
   int active_block_range = 3;
   bool enable_damage = false;
   bool enable_rollback_recording = false;
+  double rollback_keep_days = 30;
 };
 
 class SettingsStore final : public Settings {

@@ -25,6 +25,8 @@ struct WorldOptions {
   bool singleplayer = true;
   /// Seeds a new world's map, and this run's random generators in place of the clock.
   std::optional<std::uint64_t> seed;
+  /// Seconds since 1970, in place of the system's clock, so that a test can let days go by.
+  std::function<std::int64_t()> unix_clock;
 };
 
 /// Starts the client environment of a player who connects.

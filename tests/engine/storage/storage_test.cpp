@@ -181,23 +181,41 @@ TEST(SavedBlocks, ADamagedOneIsRefusedAndNotOverwritten) {
   EXPECT_EQ(storage.load(NODES, {1, -2, 3}), bytes);
 }
 
-TEST(SavedBlocks, CutOrAlteredBytesNeverCrashTheDecoder) {
+TEST(SavedBlocks, CutOrAlteredBytesNeverCrashTheDecoders) {
   ContentRegistry content;
   Block block({}, BlockCells({}));
   block.cells.set(4095, {content.node("test:chest").id, 200, 3});
   block.metadata[4095] = {{{"owner", "alice"}}, {{"main", {.stacks = {{content, "test:gem 3"}, {}}, .width = 2}}}};
   block.timers[9] = {2.5, 1};
   block.unsettled[17] = 4;
-  const std::string bytes = encode_block(block, content);
-  EXPECT_EQ(decode_block(bytes, {}, content).cells[4095], block.cells[4095]);
-  EXPECT_EQ(decode_block(bytes, {}, content).attachments.metadata, block.metadata);
+  const std::string block_bytes = encode_block(block, content);
+  EXPECT_EQ(decode_block(block_bytes, {}, content).cells[4095], block.cells[4095]);
+  EXPECT_EQ(decode_block(block_bytes, {}, content).attachments.metadata, block.metadata);
 
-  for (std::size_t place = 0; place < bytes.size(); ++place) {
-    EXPECT_THROW(decode_block(bytes.substr(0, place), {}, content), StorageError);
-    for (const char value : {'\x00', '\x7f', '\xff'}) {
-      std::string altered = bytes;
-      altered[place] = value;
-      EXPECT_THAT(error_of([&] { decode_block(altered, {}, content); }), testing::AnyOf("", HasSubstr("is damaged")));
+  NodeChange change{.pos = {1, 2, 3}, .before = block.cells[4095], .after = {content.node("test:lamp").id, 0, 1}};
+  change.cleared = std::make_unique<NodeBelongings>(block.metadata[4095], NodeTimer{2.5, 1});
+  change.fields = std::make_unique<Fields>(Fields{{"state", "on"}});
+  const std::string change_bytes = encode_change(change, content);
+  const NodeChange decoded = decode_change(change_bytes, {1, 2, 3}, content);
+  EXPECT_EQ(concat(content.definition(decoded.before.id).name, ' ', int{decoded.before.param1}, ' ',
+                   content.definition(decoded.after.id).name, ' ', int{decoded.after.param2}),
+            "test:chest 200 test:lamp 1");
+  EXPECT_EQ(decoded.cleared->metadata, block.metadata[4095]);
+  EXPECT_EQ(decoded.cleared->timer->timeout, 2.5);
+  EXPECT_EQ(*decoded.fields, *change.fields);
+
+  const std::pair<std::string, std::function<void(std::string_view)>> decoders[] = {
+      {block_bytes, [&](std::string_view bytes) { decode_block(bytes, {}, content); }},
+      {change_bytes, [&](std::string_view bytes) { decode_change(bytes, {}, content); }},
+  };
+  for (const auto& [bytes, decode] : decoders) {
+    for (std::size_t place = 0; place < bytes.size(); ++place) {
+      EXPECT_THROW(decode(bytes.substr(0, place)), StorageError);
+      for (const char value : {'\x00', '\x7f', '\xff'}) {
+        std::string altered = bytes;
+        altered[place] = value;
+        EXPECT_THAT(error_of([&] { decode(altered); }), testing::AnyOf("", HasSubstr("is damaged")));
+      }
     }
   }
 }
