@@ -181,7 +181,7 @@ NodeChange decode_change(std::string_view bytes, NodePos pos, ContentRegistry& c
   change.after = read_cell(in, content);
   change.swapped = in.number(1) == 1;
   if (in.number(1)) {
-    change.cleared = std::make_unique<NodeBelongings>(read_metadata(in, content));
+    change.cleared = std::make_unique<NodeBelongings>(NodeBelongings{.metadata = read_metadata(in, content)});
     if (in.number(1)) change.cleared->timer = read_timer(in);
   }
   if (in.number(1)) change.fields = std::make_unique<Fields>(read_fields(in));

@@ -67,6 +67,7 @@ std::vector<NodeChange> RollbackLog::take_changes_by(std::string_view actor, int
   // Read first, so that a damaged entry changes nothing.
   const std::vector<StoredChange> stored = storage_.changes_by(actor, oldest);
   std::vector<NodeChange> saved;
+  saved.reserve(stored.size());
   for (const StoredChange& change : stored) saved.push_back(decode_change(change.bytes, change.pos, content_));
 
   const auto is_wanted = [&](const Entry& entry) { return entry.time >= oldest && entry.actor == actor; };

@@ -1,6 +1,7 @@
 #include "engine/headless/storage/rollback_table.h"
 
-#include <ranges>
+#include <algorithm>
+#include <cstdint>
 
 #include "engine/headless/map/area.h"
 
@@ -64,8 +65,8 @@ template <class Wanted, class... Values>
 std::vector<StoredChange> RollbackTable::collect(std::size_t limit, const Wanted& wanted, SqlStatement& select,
                                                  const Values&... values) {
   std::vector<StoredChange> found;
-  for (const StoredChange& change : waiting_ | std::views::values | std::views::reverse)
-    if (found.size() < limit && wanted(change)) found.push_back(change);
+  for (auto waiting = waiting_.rbegin(); waiting != waiting_.rend() && found.size() < limit; ++waiting)
+    if (wanted(waiting->second)) found.push_back(waiting->second);
   select.query(
       [&] {
         if (found.size() < limit && !erased_.contains(select.number(0))) found.push_back(change_in(select));

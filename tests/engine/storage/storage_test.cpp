@@ -193,7 +193,7 @@ TEST(SavedBlocks, CutOrAlteredBytesNeverCrashTheDecoders) {
   EXPECT_EQ(decode_block(block_bytes, {}, content).attachments.metadata, block.metadata);
 
   NodeChange change{.pos = {1, 2, 3}, .before = block.cells[4095], .after = {content.node("test:lamp").id, 0, 1}};
-  change.cleared = std::make_unique<NodeBelongings>(block.metadata[4095], NodeTimer{2.5, 1});
+  change.cleared = std::make_unique<NodeBelongings>(NodeBelongings{block.metadata[4095], NodeTimer{2.5, 1}});
   change.fields = std::make_unique<Fields>(Fields{{"state", "on"}});
   const std::string change_bytes = encode_change(change, content);
   const NodeChange decoded = decode_change(change_bytes, {1, 2, 3}, content);
