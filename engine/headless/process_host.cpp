@@ -10,6 +10,10 @@ namespace loam::headless {
 
 std::int64_t wall_clock_time() { return std::time(nullptr); }
 
+std::int64_t ProcessHost::unix_time() const {
+  return world_.options.unix_clock ? world_.options.unix_clock() : wall_clock_time();
+}
+
 void ProcessHost::log(LogLevel level, std::string_view text) { world_.screen.log(level, text); }
 
 double ProcessHost::processor_time() const { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }

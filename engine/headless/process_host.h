@@ -17,7 +17,7 @@ class ProcessHost final : public Host {
   Settings& settings() override { return world_.settings; }
   Blame& blame() override { return blame_; }
   void log(LogLevel level, std::string_view text) override;
-  std::int64_t unix_time() const override { return wall_clock_time(); }
+  std::int64_t unix_time() const override;
   double processor_time() const override;
   std::optional<std::uint64_t> fixed_seed() const override;
   std::optional<std::string> get_environment_variable(const std::string& name) const override;

@@ -83,6 +83,7 @@ void SettingsStore::refresh() {
       .active_block_range = std::max(0, to_int(get_number("active_block_range").value_or(usual.active_block_range))),
       .enable_damage = is_on("enable_damage"),
       .enable_rollback_recording = is_on("enable_rollback_recording"),
+      .rollback_keep_days = std::max(0.0, get_number("rollback_keep_days").value_or(usual.rollback_keep_days)),
   };
 }
 

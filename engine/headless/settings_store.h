@@ -8,12 +8,13 @@
 
 namespace loam::headless {
 
-/// Those that the engine asks for at every step or node change, kept ready to use.
+/// Those that the engine asks for often, at every step, node change or save, kept ready to use.
 struct StepSettings {
   double time_speed = 72;
   int active_block_range = 3;
   bool enable_damage = false;
   bool enable_rollback_recording = false;
+  double rollback_keep_days = 30;
 };
 
 class SettingsStore final : public Settings {

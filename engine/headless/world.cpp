@@ -51,6 +51,7 @@ struct World::Parts final : MapSurroundings {
   double timeofday() const override { return clock.timeofday(); }
   std::int64_t unix_time() const override { return host.unix_time(); }
   bool records_rollback() const override { return server.records_rollback(); }
+  double rollback_keep_days() const override { return world.settings.for_steps().rollback_keep_days; }
   int count_objects(BlockPos block) const override { return objects.count_in(block); }
   std::uint64_t object_revision() const override { return objects.grid_revision(); }
   void on_block_activated(BlockPos block) override { archive.activate(block); }

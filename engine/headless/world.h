@@ -27,6 +27,8 @@ struct WorldOptions {
   std::optional<std::uint64_t> seed;
   /// False: the engine stands in for one that never tells the rules of a save.
   bool raises_on_save = true;
+  /// Seconds since 1970, in place of the system's clock, so that a test can let days go by.
+  std::function<std::int64_t()> unix_clock;
 };
 
 /// Starts the client environment of a player who connects.

@@ -1,4 +1,4 @@
-// A block's rows in the database: packed, unpacked, and as the record of its last visit.
+// A block's rows in the database: packed, unpacked, and as the record of its last visit; and a rollback change.
 #include "engine/headless/items/content_registry.h"
 #include "engine/headless/map/block_encoding.h"
 #include "engine/headless/storage/compression.h"
@@ -29,6 +29,12 @@ void fuzz(std::string_view bytes) {
 
   // A new one each time, since it keeps every name that it meets.
   ContentRegistry content;
+  try {
+    const std::string change = encode_change(decode_change(bytes, {}, content), content);
+    require(encode_change(decode_change(change, {}, content), content) == change, "a rollback change reads back");
+  } catch (const StorageError&) {
+  }
+
   std::string written;
   try {
     written = rewritten(bytes, content);

@@ -279,6 +279,26 @@ TEST_F(ChatCommands, RollbackUndoesDigging) {
   EXPECT_EQ(name_at({0, 0, 0}), "test:rock");
 }
 
+TEST_F(ChatCommands, RollbackReachesBackPastARestartAsFarAsTheLastSave) {
+  alice.grant("rollback");
+  set("enable_rollback_recording", "true");
+  fill({0, 0, 0}, {3, 0, 0}, "test:rock");
+  bob.dig({0, 0, 0});
+  restart();
+  bob.dig({1, 0, 0});
+  world().checkpoint();
+  bob.dig({2, 0, 0});
+  crash();
+
+  alice.say("/rollback_check 3");
+  alice.punch(NodePos{3, 0, 0});
+  EXPECT_THAT(alice.heard(), ElementsAre("Checking (3,0,0)...", StartsWith("(0,0,0) player:bob test:rock -> air "),
+                                         StartsWith("(1,0,0) player:bob test:rock -> air ")));
+  EXPECT_THAT(alice.say("/rollback bob"), testing::EndsWith("Reverting actions succeeded."));
+  EXPECT_THAT((Names{name_at({0, 0, 0}), name_at({1, 0, 0}), name_at({2, 0, 0})}),
+              ElementsAre("test:rock", "test:rock", "test:rock"));
+}
+
 TEST_F(ChatCommands, RollbackLiftsTheSandThatFellIntoTheHole) {
   alice.grant("rollback");
   set("enable_rollback_recording", "true");

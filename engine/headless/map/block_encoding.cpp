@@ -5,12 +5,19 @@
 
 #include "engine/headless/items/content_registry.h"
 #include "engine/headless/storage/byte_stream.h"
+#include "support/position_text.h"
 
 namespace loam::headless {
 namespace {
 
 ByteReader reader_for(std::string_view bytes, BlockPos pos) {
   return {bytes, concat("The saved block (", pos.x, ",", pos.y, ",", pos.z, ")")};
+}
+
+std::uint64_t params_of(Cell cell) { return cell.param1 << 8 | cell.param2; }
+
+Cell cell_with(ContentId id, std::uint64_t params) {
+  return {id, static_cast<std::uint8_t>(params >> 8), static_cast<std::uint8_t>(params)};
 }
 
 /// The names, then runs of like cells.
@@ -24,7 +31,7 @@ void write_cells(ByteWriter& out, const BlockCells& cells, const ContentRegistry
     while (end < BLOCK_VOLUME && cells[end] == cell) ++end;
     out.number(end - start - 1);
     out.number(std::ranges::find(kinds, cell.id, &BlockCells::Kind::id) - kinds.begin());
-    out.number(cell.param1 << 8 | cell.param2);
+    out.number(params_of(cell));
   }
 }
 
@@ -37,17 +44,39 @@ void read_cells(ByteReader& in, Cells& cells, ContentRegistry& content) {
   for (auto next = cells.begin(); next != cells.end();) {
     const auto length = in.number(cells.end() - next - 1) + 1;
     const ContentId id = ids[in.number(kinds - 1)];
-    const auto params = in.number(UINT16_MAX);
-    next = std::fill_n(next, length, Cell{id, std::uint8_t(params >> 8), std::uint8_t(params)});
+    next = std::fill_n(next, length, cell_with(id, in.number(UINT16_MAX)));
   }
 }
 
-void write_metadata(ByteWriter& out, const NodeMetadata& metadata) {
-  out.number(metadata.fields.size());
-  for (const auto& [key, value] : metadata.fields) {
+void write_cell(ByteWriter& out, Cell cell, const ContentRegistry& content) {
+  out.text(content.definition(cell.id).name);
+  out.number(params_of(cell));
+}
+
+Cell read_cell(ByteReader& in, ContentRegistry& content) {
+  const ContentId id = content.node(in.text()).id;
+  return cell_with(id, in.number(UINT16_MAX));
+}
+
+void write_fields(ByteWriter& out, const Fields& fields) {
+  out.number(fields.size());
+  for (const auto& [key, value] : fields) {
     out.text(key);
     out.text(value);
   }
+}
+
+Fields read_fields(ByteReader& in) {
+  Fields fields;
+  for (auto left = in.count(); left > 0; --left) {
+    std::string& value = fields[std::string(in.text())];
+    value = in.text();
+  }
+  return fields;
+}
+
+void write_metadata(ByteWriter& out, const NodeMetadata& metadata) {
+  write_fields(out, metadata.fields);
   out.number(metadata.inventory.size());
   for (const auto& [name, list] : metadata.inventory) {
     out.text(name);
@@ -58,11 +87,7 @@ void write_metadata(ByteWriter& out, const NodeMetadata& metadata) {
 }
 
 NodeMetadata read_metadata(ByteReader& in, const Content& content) {
-  NodeMetadata metadata;
-  for (auto fields = in.count(); fields > 0; --fields) {
-    std::string& value = metadata.fields[std::string(in.text())];
-    value = in.text();
-  }
+  NodeMetadata metadata{.fields = read_fields(in)};
   for (auto lists = in.count(); lists > 0; --lists) {
     InventoryList& list = metadata.inventory[std::string(in.text())];
     list.width = static_cast<int>(in.number(INT_MAX));
@@ -70,6 +95,13 @@ NodeMetadata read_metadata(ByteReader& in, const Content& content) {
   }
   return metadata;
 }
+
+void write_timer(ByteWriter& out, NodeTimer timer) {
+  out.real(timer.timeout);
+  out.real(timer.elapsed);
+}
+
+NodeTimer read_timer(ByteReader& in) { return {in.real(), in.real()}; }
 
 template <class Value, class Write>
 void write_by_node(ByteWriter& out, const std::map<int, Value>& values, const Write& write) {
@@ -94,10 +126,7 @@ std::string encode_block(const Block& block, const ContentRegistry& content) {
   ByteWriter out;
   write_cells(out, block.cells, content);
   write_by_node(out, block.metadata, [&](const NodeMetadata& metadata) { write_metadata(out, metadata); });
-  write_by_node(out, block.timers, [&](NodeTimer timer) {
-    out.real(timer.timeout);
-    out.real(timer.elapsed);
-  });
+  write_by_node(out, block.timers, [&](NodeTimer timer) { write_timer(out, timer); });
   write_by_node(out, block.unsettled, [&](int beats) { out.number(beats); });
   return out.bytes();
 }
@@ -107,7 +136,7 @@ DecodedBlock decode_block(std::string_view bytes, BlockPos pos, ContentRegistry&
   DecodedBlock block;
   read_cells(in, block.cells, content);
   read_by_node(in, block.attachments.metadata, [&] { return read_metadata(in, content); });
-  read_by_node(in, block.attachments.timers, [&] { return NodeTimer{in.real(), in.real()}; });
+  read_by_node(in, block.attachments.timers, [&] { return read_timer(in); });
   read_by_node(in, block.attachments.unsettled, [&] { return static_cast<int>(in.number(INT_MAX)); });
   in.finish();
   return block;
@@ -127,6 +156,37 @@ Visit decode_visit(std::string_view bytes, BlockPos pos) {
   if (in.number(1)) visit.last_active = in.real();
   in.finish();
   return visit;
+}
+
+std::string encode_change(const NodeChange& change, const ContentRegistry& content) {
+  ByteWriter out;
+  write_cell(out, change.before, content);
+  write_cell(out, change.after, content);
+  out.number(change.swapped);
+  out.number(change.cleared != nullptr);
+  if (change.cleared) {
+    write_metadata(out, change.cleared->metadata);
+    out.number(change.cleared->timer.has_value());
+    if (change.cleared->timer) write_timer(out, *change.cleared->timer);
+  }
+  out.number(change.fields != nullptr);
+  if (change.fields) write_fields(out, *change.fields);
+  return out.bytes();
+}
+
+NodeChange decode_change(std::string_view bytes, NodePos pos, ContentRegistry& content) {
+  ByteReader in(bytes, concat("The rollback record's change at ", pos_to_string(pos)));
+  NodeChange change{.pos = pos};
+  change.before = read_cell(in, content);
+  change.after = read_cell(in, content);
+  change.swapped = in.number(1) == 1;
+  if (in.number(1)) {
+    change.cleared = std::make_unique<NodeBelongings>(NodeBelongings{.metadata = read_metadata(in, content)});
+    if (in.number(1)) change.cleared->timer = read_timer(in);
+  }
+  if (in.number(1)) change.fields = std::make_unique<Fields>(read_fields(in));
+  in.finish();
+  return change;
 }
 
 }  // namespace loam::headless

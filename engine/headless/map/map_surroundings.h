@@ -18,6 +18,7 @@ class MapSurroundings {
   virtual double timeofday() const = 0;
   virtual std::int64_t unix_time() const = 0;
   virtual bool records_rollback() const = 0;
+  virtual double rollback_keep_days() const = 0;
   virtual int count_objects(BlockPos block) const = 0;
   /// Changes whenever any of those counts may have.
   virtual std::uint64_t object_revision() const = 0;

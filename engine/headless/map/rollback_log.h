@@ -1,39 +1,24 @@
-// Who changed which node. The log lasts for the run, and forgets its oldest entries to stay within its memory.
+// Who changed which node. The record lasts in the world's storage for as many days as the setting says; what has
+// changed since the last save waits here, and forgets its oldest entries to stay within its memory.
 #pragma once
 
 #include <deque>
-#include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "engine/api/map.h"
 #include "engine/api/server.h"
 #include "engine/headless/map/map_surroundings.h"
+#include "engine/headless/map/node_change.h"
 
 namespace loam::headless {
 
 class ContentRegistry;
-
-struct NodeBelongings {
-  NodeMetadata metadata;
-  std::optional<NodeTimer> timer;
-};
-
-struct NodeChange {
-  NodePos pos;
-  Cell before, after;
-  /// A swap leaves metadata and timer alone. Any other change clears them, and here they are if there were any.
-  bool swapped = false;
-  std::unique_ptr<NodeBelongings> cleared;
-  /// The metadata fields at the time of a swap. The rules tend to change them with the node: its form, its state.
-  std::unique_ptr<Fields> fields;
-};
+class Storage;
 
 class RollbackLog {
  public:
-  RollbackLog(const ContentRegistry& content, const MapSurroundings& surroundings)
-      : content_(content), surroundings_(surroundings) {}
+  RollbackLog(ContentRegistry& content, Storage& storage, const MapSurroundings& surroundings)
+      : content_(content), storage_(storage), surroundings_(surroundings) {}
 
   void set_actor(std::string actor) { actor_ = std::move(actor); }
   bool is_recording() const { return !actor_.empty() && surroundings_.records_rollback(); }
@@ -41,8 +26,11 @@ class RollbackLog {
   void record(NodeChange change);
 
   /// Both give the newest first.
-  std::vector<RollbackAction> actions_near(NodePos pos, int range, int seconds, int limit) const;
+  std::vector<RollbackAction> actions_near(NodePos pos, int range, int seconds, int limit);
   std::vector<NodeChange> take_changes_by(std::string_view actor, int seconds);
+
+  /// Hands the new entries to the storage, and has it remove those that are too old.
+  void save();
 
  private:
   struct Entry {
@@ -52,10 +40,16 @@ class RollbackLog {
     std::size_t bytes = 0;
   };
 
-  const ContentRegistry& content_;
+  /// The time of the oldest entry that is kept.
+  std::int64_t horizon() const;
+  /// Of the oldest entry that is kept and at most so many seconds old.
+  std::int64_t since(int seconds) const;
+
+  ContentRegistry& content_;
+  Storage& storage_;
   const MapSurroundings& surroundings_;
   std::string actor_;
-  std::deque<Entry> entries_;
+  std::deque<Entry> unsaved_;
   std::size_t bytes_ = 0;
 };
 

@@ -28,7 +28,7 @@ struct VoxelMap::Parts {
         params(load_mapgen_params(storage).value_or(new_params)),
         light(map.content_, map.blocks_),
         liquids(map.content_, map.blocks_, map),
-        rollback_log(map.content_, map.surroundings_),
+        rollback_log(map.content_, storage, map.surroundings_),
         editor(map.content_, map.blocks_, blame, light, liquids, rollback_log),
         timers(map.content_, map.blocks_, blame),
         load_actions(map.content_, map.blocks_, blame),
@@ -80,6 +80,7 @@ void VoxelMap::step(double dtime) {
 void VoxelMap::save() {
   parts_->active_area.record_visits();
   blocks_.save();
+  parts_->rollback_log.save();
 }
 
 const MapgenParams& VoxelMap::get_mapgen_params() const { return parts_->params; }

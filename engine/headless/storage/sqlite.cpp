@@ -51,11 +51,11 @@ SqlStatement::SqlStatement(SqlConnection& connection, const std::string& sql)
   handle_.reset(handle);
 }
 
-std::int64_t SqlStatement::number() const { return sqlite3_column_int64(handle_.get(), 0); }
+std::int64_t SqlStatement::number(int column) const { return sqlite3_column_int64(handle_.get(), column); }
 
-std::string SqlStatement::bytes() const {
-  const auto* data = static_cast<const char*>(sqlite3_column_blob(handle_.get(), 0));
-  return data ? std::string(data, sqlite3_column_bytes(handle_.get(), 0)) : "";
+std::string SqlStatement::bytes(int column) const {
+  const auto* data = static_cast<const char*>(sqlite3_column_blob(handle_.get(), column));
+  return data ? std::string(data, sqlite3_column_bytes(handle_.get(), column)) : "";
 }
 
 void SqlStatement::reset() { sqlite3_reset(handle_.get()); }

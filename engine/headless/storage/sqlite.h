@@ -50,9 +50,9 @@ class SqlStatement {
     query([] {}, values...);
   }
 
-  /// The first value of the current row.
-  std::int64_t number() const;
-  std::string bytes() const;
+  /// A value of the current row, by its place from 0.
+  std::int64_t number(int column = 0) const;
+  std::string bytes(int column = 0) const;
 
  private:
   void reset();

@@ -1,21 +1,32 @@
 #include "engine/headless/storage/storage.h"
 
 #include <algorithm>
+#include <iterator>
 
+#include "engine/headless/storage/rollback_table.h"
 #include "engine/headless/storage/table.h"
 
 namespace loam::headless {
 namespace {
 
-constexpr int FORMAT_VERSION = 1;
 constexpr int APPLICATION_ID = 0x4c6f616d;  // "Loam"
 
-constexpr const char* SCHEMA = R"(
+/// Each takes a world from the format before it to its own; the first makes the tables of a new world.
+constexpr const char* FORMATS[] = {
+    R"(
     CREATE TABLE nodes (key INTEGER PRIMARY KEY, data BLOB NOT NULL);
     CREATE TABLE objects (key INTEGER PRIMARY KEY, data BLOB NOT NULL);
     CREATE TABLE visits (key INTEGER PRIMARY KEY, data BLOB NOT NULL);
     CREATE TABLE players (key BLOB PRIMARY KEY, data BLOB NOT NULL);
-    CREATE TABLE world (key BLOB PRIMARY KEY, data BLOB NOT NULL);)";
+    CREATE TABLE world (key BLOB PRIMARY KEY, data BLOB NOT NULL);)",
+    R"(
+    CREATE TABLE rollback (id INTEGER PRIMARY KEY, time INTEGER NOT NULL, actor BLOB NOT NULL,
+                           x INTEGER NOT NULL, y INTEGER NOT NULL, z INTEGER NOT NULL, change BLOB NOT NULL);
+    CREATE INDEX rollback_by_actor ON rollback (actor, time);
+    CREATE INDEX rollback_by_place ON rollback (x, z, y, time);
+    CREATE INDEX rollback_by_time ON rollback (time);)",
+};
+constexpr int FORMAT_VERSION = static_cast<int>(std::size(FORMATS));
 
 constexpr int AXIS_BITS = 20;
 constexpr int AXIS_OFFSET = 1 << (AXIS_BITS - 1);
@@ -33,11 +44,13 @@ BlockPos block_at(std::int64_t key) {
   return {field(2 * AXIS_BITS), field(0), field(AXIS_BITS)};
 }
 
-void check_format(SqlConnection& connection) {
+/// The format of the world, which this program can read.
+std::int64_t check_format(SqlConnection& connection) {
   if (connection.number("PRAGMA application_id") != APPLICATION_ID) connection.refuse("is not a Loam world");
   const std::int64_t version = connection.number("PRAGMA user_version");
   if (version > FORMAT_VERSION)
     connection.refuse(concat("has the newer format ", version, "; this program reads format ", FORMAT_VERSION));
+  return version;
 }
 
 SqlConnection open_world(const std::string& path) {
@@ -45,13 +58,16 @@ SqlConnection open_world(const std::string& path) {
   // In this mode the first transaction's lock is kept until the file is closed.
   connection.execute("PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE");
   const bool is_new = connection.number("SELECT count(*) FROM sqlite_master") == 0;
-  if (!is_new) check_format(connection);
+  const std::int64_t version = is_new ? 0 : check_format(connection);
   connection.execute("ROLLBACK");
 
-  // Empty tables are not worth waiting for the disk; the first commit syncs them.
-  if (is_new)
-    connection.execute(concat("PRAGMA synchronous = OFF; BEGIN; PRAGMA application_id = ", APPLICATION_ID,
-                              "; PRAGMA user_version = ", FORMAT_VERSION, ";", SCHEMA, "COMMIT"));
+  if (version < FORMAT_VERSION) {
+    std::string upgrade = concat("BEGIN; PRAGMA user_version = ", FORMAT_VERSION, ";");
+    if (is_new) upgrade += concat("PRAGMA application_id = ", APPLICATION_ID, ";");
+    for (std::int64_t format = version; format < FORMAT_VERSION; ++format) upgrade += FORMATS[format];
+    // A new world's empty tables are not worth waiting for the disk; the first commit syncs them.
+    connection.execute(concat("PRAGMA synchronous = ", is_new ? "OFF; " : "FULL; ", upgrade, "COMMIT"));
+  }
   connection.execute("PRAGMA synchronous = FULL");
   return connection;
 }
@@ -67,11 +83,13 @@ struct Storage::Database {
   void for_each_table(const auto& action) {
     for (auto& table : by_block) action(table);
     for (auto& table : by_name) action(table);
+    action(rollback);
   }
 
   SqlConnection connection;
   Table<std::int64_t> by_block[3] = {{connection, "nodes"}, {connection, "objects"}, {connection, "visits"}};
   Table<std::string> by_name[2] = {{connection, "players"}, {connection, "world"}};
+  RollbackTable rollback{connection};
 };
 
 Storage::Storage(const std::string& path) : database_(std::make_unique<Database>(path)) {}
@@ -106,6 +124,20 @@ void Storage::store(NamedTable table, std::string_view name, std::string_view by
 }
 
 void Storage::erase(NamedTable table, std::string_view name) { (*database_)[table].erase(std::string(name)); }
+
+void Storage::store(StoredChange change) { database_->rollback.store(std::move(change)); }
+
+void Storage::erase_change(std::int64_t id) { database_->rollback.erase(id); }
+
+std::vector<StoredChange> Storage::changes_near(NodePos min, NodePos max, std::int64_t since, int limit) {
+  return database_->rollback.near(min, max, since, limit);
+}
+
+std::vector<StoredChange> Storage::changes_by(std::string_view actor, std::int64_t since) {
+  return database_->rollback.by(actor, since);
+}
+
+void Storage::expire_changes(std::int64_t before) { database_->rollback.expire(before); }
 
 void Storage::commit() {
   try {

@@ -17,6 +17,17 @@ struct StorageError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+/// An entry of the rollback record: who changed a node, and when. What the change was is bytes to the storage.
+struct StoredChange {
+  /// Given by the storage, in the order that the changes come.
+  std::int64_t id = 0;
+  NodePos pos;
+  std::string actor;
+  /// Unix time.
+  std::int64_t time = 0;
+  std::string bytes;
+};
+
 class Storage {
  public:
   static constexpr const char* IN_MEMORY = ":memory:";
@@ -39,6 +50,16 @@ class Storage {
   std::optional<std::string> load(NamedTable table, std::string_view name);
   void store(NamedTable table, std::string_view name, std::string_view bytes);
   void erase(NamedTable table, std::string_view name);
+
+  /// The rollback record. Queries give the newest first, and nothing from before `since`.
+  void store(StoredChange change);
+  void erase_change(std::int64_t id);
+  /// Within a box.
+  std::vector<StoredChange> changes_near(NodePos min, NodePos max, std::int64_t since, int limit);
+  std::vector<StoredChange> changes_by(std::string_view actor, std::int64_t since);
+  /// From now on each commit also removes a few hundred of the changes from before `time`, so that none lasts long
+  /// and no commit takes long.
+  void expire_changes(std::int64_t before);
 
   /// When it throws, the file holds the last commit and what was stored since is still waiting for the next.
   void commit();

@@ -17,13 +17,14 @@ class MapRollback : public MapScene {
   }
 };
 
-TEST_F(MapRollback, RestoresOneActorsNodesWithTheirContentsEvenWhenUnloaded) {
+TEST_F(MapRollback, RestoresOneActorsNodesWithTheirContentsEvenWhenUnloadedAfterARestart) {
   put({200, 0, 0}, "test:stone", 3);
   meta_at({200, 0, 0}).set_string("owner", "alice");
   put_as("player:bob", {200, 0, 0}, "air");
   put_as("player:bob", {200, 0, 0}, "test:glass");
   put_as("player:alice", {201, 0, 0}, "test:glass");
   wait(31);
+  restart();
 
   const auto actions = map().rollback_get_node_actions({199, 0, 0}, 1, 60, 5);
   ASSERT_THAT(actions, SizeIs(2));
@@ -66,6 +67,28 @@ TEST_F(MapRollback, RecordsOnlyWhileTheSettingIsOn) {
   EXPECT_THAT(map().rollback_get_node_actions({}, 1, 60, 5), SizeIs(1));
   EXPECT_TRUE(map().rollback_revert_actions_by("player:bob", 60).success);
   EXPECT_EQ(name_at({}), "test:stone");
+  EXPECT_EQ(name_at({1, 0, 0}), "air");
+}
+
+TEST_F(MapRollback, ForgetsForGoodWhatIsOlderThanTheSettingAllows) {
+  constexpr int HOUR = 60 * 60, DAY = 24 * HOUR;
+  const auto places_recorded = [&] {
+    std::vector<NodePos> places;
+    for (const RollbackAction& action : map().rollback_get_node_actions({}, 1, DAY, 5)) places.push_back(action.pos);
+    return places;
+  };
+  set("rollback_keep_days", "0.5");
+  put_as("player:bob", {0, 0, 0}, "test:stone");
+  clock_ahead += 2 * HOUR;
+  put_as("player:bob", {1, 0, 0}, "test:stone");
+  clock_ahead += 11 * HOUR;
+  EXPECT_THAT(places_recorded(), ElementsAre(NodePos{1, 0, 0}));
+
+  world().checkpoint();
+  set("rollback_keep_days", "30");
+  EXPECT_THAT(places_recorded(), ElementsAre(NodePos{1, 0, 0}));
+  EXPECT_TRUE(map().rollback_revert_actions_by("player:bob", DAY).success);
+  EXPECT_EQ(name_at({0, 0, 0}), "test:stone");
   EXPECT_EQ(name_at({1, 0, 0}), "air");
 }
 

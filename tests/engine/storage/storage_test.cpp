@@ -8,6 +8,7 @@
 #include "engine/headless/map/block_encoding.h"
 #include "engine/headless/map/block_store.h"
 #include "engine/headless/mapgen/generator.h"
+#include "engine/headless/storage/sqlite.h"
 #include "tests/fixture/scene.h"
 
 namespace loam::headless {
@@ -20,6 +21,15 @@ class WorldFile : public Scene {
  protected:
   std::string error_on_opening() {
     return error_of([&] { Storage storage(file); });
+  }
+
+  static StoredChange change_at(int x, std::int64_t time) {
+    return {.pos = {x, 0, 0}, .actor = "player:bob", .time = time, .bytes = "x"};
+  }
+  static std::vector<int> places_of(const std::vector<StoredChange>& changes) {
+    std::vector<int> places;
+    for (const StoredChange& change : changes) places.push_back(change.pos.x);
+    return places;
   }
 
   const std::string file = path("world.sqlite");
@@ -40,6 +50,58 @@ TEST_F(WorldFile, KeepsWhatWasCommittedAndNothingElse) {
   EXPECT_EQ(storage.load(NODES, {-1, 2, -3}), bytes);
   EXPECT_EQ(storage.load(PLAYERS, "alice"), "");
   EXPECT_EQ(storage.load(PLAYERS, "bob"), std::nullopt);
+}
+
+TEST_F(WorldFile, KeepsTheRollbackRecordAsCommittedAndQueriesItWithTheWaitingChanges) {
+  {
+    Storage storage(file);
+    storage.store(change_at(1, 100));
+    storage.store(change_at(2, 200));
+    storage.commit();
+    storage.erase_change(storage.changes_by("player:bob", 0).back().id);
+    storage.store(change_at(3, 300));
+
+    EXPECT_THAT(places_of(storage.changes_by("player:bob", 0)), ElementsAre(3, 2));
+    EXPECT_THAT(places_of(storage.changes_by("player:bob", 250)), ElementsAre(3));
+    EXPECT_THAT(storage.changes_by("player:alice", 0), IsEmpty());
+    EXPECT_THAT(places_of(storage.changes_near({1, 0, 0}, {2, 0, 0}, 0, 5)), ElementsAre(2));
+    EXPECT_THAT(places_of(storage.changes_near({1, -1, -1}, {3, 1, 1}, 0, 1)), ElementsAre(3));
+    EXPECT_THAT(places_of(storage.changes_near({1, 1, 0}, {3, 1, 0}, 0, 5)), IsEmpty());
+  }
+  Storage storage(file);
+  EXPECT_THAT(places_of(storage.changes_by("player:bob", 0)), ElementsAre(2, 1));
+}
+
+TEST_F(WorldFile, RemovesOldRollbackEntriesAFewAtACommit) {
+  Storage storage(file);
+  constexpr int OLD = 2000;
+  for (int x = 0; x < OLD; ++x) storage.store(change_at(x, 100));
+  storage.store(change_at(-1, 300));
+  storage.expire_changes(200);
+  storage.commit();
+  EXPECT_THAT(storage.changes_by("player:bob", 0), SizeIs(testing::AllOf(testing::Gt(1), testing::Lt(OLD + 1))));
+
+  for (int commit = 0; commit < 10; ++commit) storage.commit();
+  EXPECT_THAT(places_of(storage.changes_by("player:bob", 0)), ElementsAre(-1));
+}
+
+TEST_F(WorldFile, BringsAWorldOfTheFirstFormatUpToDate) {
+  {
+    Storage storage(file);
+    storage.store(NODES, {1, 2, 3}, "x");
+    storage.commit();
+  }
+  SqlConnection(file).execute("DROP TABLE rollback; PRAGMA user_version = 1");
+  {
+    Storage storage(file);
+    EXPECT_EQ(storage.load(NODES, {1, 2, 3}), "x");
+    storage.store(change_at(1, 100));
+    storage.commit();
+  }
+  EXPECT_GT(SqlConnection(file).number("PRAGMA user_version"), 1);
+  Storage storage(file);
+  EXPECT_EQ(storage.load(NODES, {1, 2, 3}), "x");
+  EXPECT_THAT(places_of(storage.changes_by("player:bob", 0)), ElementsAre(1));
 }
 
 TEST_F(WorldFile, ListsTheBlocksOfABoxWithTheWaitingChanges) {
@@ -119,23 +181,41 @@ TEST(SavedBlocks, ADamagedOneIsRefusedAndNotOverwritten) {
   EXPECT_EQ(storage.load(NODES, {1, -2, 3}), bytes);
 }
 
-TEST(SavedBlocks, CutOrAlteredBytesNeverCrashTheDecoder) {
+TEST(SavedBlocks, CutOrAlteredBytesNeverCrashTheDecoders) {
   ContentRegistry content;
   Block block({}, BlockCells({}));
   block.cells.set(4095, {content.node("test:chest").id, 200, 3});
   block.metadata[4095] = {{{"owner", "alice"}}, {{"main", {.stacks = {{content, "test:gem 3"}, {}}, .width = 2}}}};
   block.timers[9] = {2.5, 1};
   block.unsettled[17] = 4;
-  const std::string bytes = encode_block(block, content);
-  EXPECT_EQ(decode_block(bytes, {}, content).cells[4095], block.cells[4095]);
-  EXPECT_EQ(decode_block(bytes, {}, content).attachments.metadata, block.metadata);
+  const std::string block_bytes = encode_block(block, content);
+  EXPECT_EQ(decode_block(block_bytes, {}, content).cells[4095], block.cells[4095]);
+  EXPECT_EQ(decode_block(block_bytes, {}, content).attachments.metadata, block.metadata);
 
-  for (std::size_t place = 0; place < bytes.size(); ++place) {
-    EXPECT_THROW(decode_block(bytes.substr(0, place), {}, content), StorageError);
-    for (const char value : {'\x00', '\x7f', '\xff'}) {
-      std::string altered = bytes;
-      altered[place] = value;
-      EXPECT_THAT(error_of([&] { decode_block(altered, {}, content); }), testing::AnyOf("", HasSubstr("is damaged")));
+  NodeChange change{.pos = {1, 2, 3}, .before = block.cells[4095], .after = {content.node("test:lamp").id, 0, 1}};
+  change.cleared = std::make_unique<NodeBelongings>(NodeBelongings{block.metadata[4095], NodeTimer{2.5, 1}});
+  change.fields = std::make_unique<Fields>(Fields{{"state", "on"}});
+  const std::string change_bytes = encode_change(change, content);
+  const NodeChange decoded = decode_change(change_bytes, {1, 2, 3}, content);
+  EXPECT_EQ(concat(content.definition(decoded.before.id).name, ' ', int{decoded.before.param1}, ' ',
+                   content.definition(decoded.after.id).name, ' ', int{decoded.after.param2}),
+            "test:chest 200 test:lamp 1");
+  EXPECT_EQ(decoded.cleared->metadata, block.metadata[4095]);
+  EXPECT_EQ(decoded.cleared->timer->timeout, 2.5);
+  EXPECT_EQ(*decoded.fields, *change.fields);
+
+  const std::pair<std::string, std::function<void(std::string_view)>> decoders[] = {
+      {block_bytes, [&](std::string_view bytes) { decode_block(bytes, {}, content); }},
+      {change_bytes, [&](std::string_view bytes) { decode_change(bytes, {}, content); }},
+  };
+  for (const auto& [bytes, decode] : decoders) {
+    for (std::size_t place = 0; place < bytes.size(); ++place) {
+      EXPECT_THROW(decode(bytes.substr(0, place)), StorageError);
+      for (const char value : {'\x00', '\x7f', '\xff'}) {
+        std::string altered = bytes;
+        altered[place] = value;
+        EXPECT_THAT(error_of([&] { decode(altered); }), testing::AnyOf("", HasSubstr("is damaged")));
+      }
     }
   }
 }
