@@ -95,6 +95,7 @@ class BuiltinAuth {
     try {
       read();
       file_is_bad_ = false;
+      is_unsaved_ = true;
     } catch (const LoadError& error) {
       core_.log(LogLevel::error, error.what());
       file_is_bad_ = true;
@@ -111,7 +112,6 @@ class BuiltinAuth {
     file_is_bad_ = false;
     const std::error_code error = write_file(auth_file_path_, format_auth_file(auth_table_));
     if (error) core_.log(LogLevel::error, auth_file_path_, " could not be opened for writing: ", error.message());
-    if (!error) is_unsaved_ = false;
     return !error;
   }
 
@@ -143,7 +143,8 @@ class BuiltinAuth {
   AuthTable auth_table_;
   /// The file could not be read at the last reload, so it is not ours to overwrite.
   bool file_is_bad_ = false;
-  /// The table has changed since the file was last written or read.
+  /// The world's next save must take the table: it has changed since the last one took it, or has been read anew.
+  /// A commit leaves it as it is, since a text that a failed save of the world left waiting would undo the commit.
   bool is_unsaved_ = false;
 };
 

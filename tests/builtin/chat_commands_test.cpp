@@ -74,6 +74,47 @@ TEST_F(AccountsFile, GoesWithEverySaveOfTheWorldThatFollowsAChange) {
   EXPECT_EQ(read("auth.txt"), "alice::interact:\n");
 }
 
+TEST_F(AccountsFile, ASaveOfTheWorldThatFailedDoesNotLaterUndoAWriteOrARead) {
+  bob.join();
+  world().checkpoint();
+  const auto fail_next_save = [&](bool fails) {
+    // Where the save would lay the new text beside the file.
+    for (int generation = 1; generation <= 64; ++generation) {
+      const std::string beside = path(concat("auth.txt.", generation, ".saving"));
+      if (fails)
+        std::filesystem::create_directory(beside);
+      else
+        std::filesystem::remove(beside);
+    }
+  };
+  struct Case {
+    std::string_view name;
+    std::function<void()> meanwhile;
+  };
+  const Case cases[] = {
+      {"written",
+       [&] {
+         expect_answers(alice, {{"/grant bob interact", "Privileges of bob: interact shout"},
+                                {"/auth_save", "Authentication data successfully saved to disk."}});
+       }},
+      {"read",
+       [&] {
+         write("auth.txt", "alice::interact,shout:\nbob::interact,shout:\n");
+         expect_answers(alice, {{"/auth_reload", "Done."}});
+       }},
+  };
+  for (const auto& [name, meanwhile] : cases) {
+    expect_answers(alice, {{"/revoke bob interact", "Privileges of bob: shout"}});
+    fail_next_save(true);
+    EXPECT_ANY_THROW(world().checkpoint()) << name;
+    fail_next_save(false);
+    meanwhile();
+    world().checkpoint();
+    crash();
+    EXPECT_EQ(privileges_of("bob"), "interact,shout") << name;
+  }
+}
+
 using AccountRules = Administration;
 
 TEST_F(AccountRules, PasswordsPrivilegesAndBansSurviveARestart) {

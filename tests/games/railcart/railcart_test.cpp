@@ -198,11 +198,12 @@ TEST_F(Railways, CargoIsSavedWithTheWorldSoThatACrashDoublesAndLosesNothing) {
   world().checkpoint();
   EXPECT_THAT(*read("railcart.txt"), HasSubstr("default:diamond"));
 
-  // Neither reaches the file before the players' inventories do.
+  // Neither reaches the file before the players' inventories do, nor does a save that another module asks for.
   const InventoryLocation hold = InventoryLocation::detached("railcart_1");
   alice.client().put({hold, "main", 3}, {InventoryLocation::of_player("alice"), "main", 1}, {});
   for (const int slot : {4, 5})
     alice.client().put({InventoryLocation::of_player("alice"), "main", 0}, {hold, "main", slot}, {});
+  module<railcart::Railcart>().save();
   crash();
   EXPECT_THAT(cargo(), ElementsAre("default:diamond"));
   EXPECT_THAT(alice.stacks(), ElementsAre("default:diamond 9"));

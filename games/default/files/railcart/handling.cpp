@@ -68,7 +68,7 @@ HandResult Railcart::place(ItemStack stack, Object* placer, const PointedThing& 
             .prev = pos,
             .accel = rails::get_acceleration(core_.map, pos),
             .dir = get_rail_direction(pos)});
-  save_changes();
+  save();
   if (!core_.settings.is_on("creative_mode")) stack.take_item();
   return stack;
 }

@@ -20,9 +20,7 @@ Railcart::Railcart(Core& core, const base::Base& base)
   saved_text_ = text();
   register_cart();
   core.register_globalstep(hook(&Railcart::on_globalstep, *this));
-  core.register_on_shutdown([this] {
-    if (!saves_with_world_) save();
-  });
+  core.register_on_shutdown([this] { save(); });
   core.register_on_save(hook(&Railcart::save_with_world, *this));
 }
 
@@ -51,7 +49,8 @@ void Railcart::load_carts() {
 }
 
 void Railcart::save() {
-  if (!may_write_) return;
+  // The world's next save takes them: a write of its own could get ahead of the players' inventories.
+  if (saves_with_world_ || !may_write_) return;
   saved_text_ = text();
   if (const std::error_code error = write_file(path_, saved_text_))
     core_.log(LogLevel::error, "[railcart] ", path_, " cannot be written: ", error.message());
@@ -66,10 +65,6 @@ std::string Railcart::text() const {
   return format_carts(carts);
 }
 
-void Railcart::save_changes() {
-  if (!saves_with_world_) save();
-}
-
 void Railcart::save_with_world(WorldFiles& files) {
   if (!may_write_) return;
   std::string now = text();
@@ -80,7 +75,7 @@ void Railcart::save_with_world(WorldFiles& files) {
 
 Cart& Railcart::add_cart(Cart cart) {
   if (allcarts.contains(cart.id)) cart.id = get_new_id();
-  const auto save_carts = [this](auto&&...) { save_changes(); };
+  const auto save_carts = [this](auto&&...) { save(); };
   cart.inv = core_.create_detached_inventory(
       concat("railcart_", cart.id),
       {
@@ -94,7 +89,7 @@ Cart& Railcart::add_cart(Cart cart) {
 }
 
 void Railcart::remove_cart(int id) {
-  if (allcarts.erase(id) != 0) save_changes();
+  if (allcarts.erase(id) != 0) save();
 }
 
 int Railcart::get_new_id() const { return allcarts.empty() ? 1 : allcarts.rbegin()->first + 1; }
@@ -117,7 +112,6 @@ void Railcart::on_globalstep(double dtime) {
     on_step(entry->second, dtime);
     entry = allcarts.upper_bound(id);
   }
-  if (saves_with_world_) return;
   timer += dtime;
   if (timer <= OBJECT_SAVE_TIME) return;
   save();

@@ -47,7 +47,7 @@ class Railcart {
 
   void register_entity(std::string_view name, CartDefinition definition);
 
-  /// Writes the file at once.
+  /// Writes the file at once; with an engine that raises on_save, leaves it to the world's next save.
   void save();
   void remove_cart(int id);
   int get_new_id() const;
@@ -79,8 +79,6 @@ class Railcart {
  private:
   void load_carts();
   std::string text() const;
-  /// After a cart was placed or picked up, or its cargo changed.
-  void save_changes();
   void save_with_world(WorldFiles& files);
   Cart& add_cart(Cart cart);
   void on_globalstep(double dtime);
