@@ -1,5 +1,7 @@
 #include "engine/headless/players/hand.h"
 
+#include <array>
+
 #include "engine/headless/items/content_registry.h"
 #include "engine/headless/map/voxel_map.h"
 #include "engine/headless/players/connected_player.h"
@@ -90,9 +92,12 @@ void Hand::place(const PointedThing& target) {
   apply(&ItemDefinition::on_place, target);
   if (!places_node) return;
 
-  // The node goes into the pointed cell when that can be built over, and else in front of it. Where neither cell has
-  // changed, the rules placed nothing: the place was protected, or the node did not fit there.
-  for (const auto& [pos, before] : {std::pair(target.under, under), std::pair(target.above, above)}) {
+  // The node goes into the pointed cell when that can be built over, and else in front of it; a hook of its own may
+  // choose the other cell, as a waterlily does on water. Where neither cell has changed, the rules placed nothing: the
+  // place was protected, or the node did not fit there. Both change when a chest pairs with the one it was set against.
+  auto cells = std::array{std::pair(target.under, under), std::pair(target.above, above)};
+  if (!under.def->buildable_to) std::swap(cells[0], cells[1]);
+  for (const auto& [pos, before] : cells) {
     const Node now = world_.map.get_node(pos);
     if (now.id == before.id && now.param2 == before.param2) continue;
     world_.effects.play_node_sound(now.def->sounds.place, pos);

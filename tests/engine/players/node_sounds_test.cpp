@@ -63,6 +63,26 @@ TEST_F(HandSounds, APlacedNodeIsHeardInTheCellThatItWentInto) {
   alice.click(BESIDE);
   EXPECT_EQ(name_at(BESIDE), "default:dirt");
   EXPECT_THAT(played, ElementsAre(Played{"default_place_node", BESIDE, 1}));
+
+  // A chest placed against the side of another pairs with it, which changes the pointed one as well.
+  constexpr NodePos OLD{0, 0, 5}, NEW{1, 0, 5};
+  put(OLD, "default:chest");
+  alice.move({1, 0, 0});
+  played.clear();
+  alice.wield("default:chest");
+  alice.client().hold({.sneak = true});
+  alice.click(OLD, {1, 0, 0});
+  ASSERT_EQ(name_at(OLD), "default:chest_left");
+  EXPECT_THAT(played, ElementsAre(Played{"default_place_node_hard", NEW, 1}));
+
+  // Water can be built over, but a waterlily goes on top of it.
+  constexpr NodePos POND{3, 0, 5};
+  put(POND, "default:water_source");
+  played.clear();
+  alice.wield("flowers:waterlily");
+  alice.click(POND);
+  ASSERT_EQ(name_at(POND.above()), "flowers:waterlily");
+  EXPECT_THAT(played, ElementsAre(Played{"default_place_node", POND.above(), 1}));
 }
 
 TEST_F(HandSounds, NoPlaceIsHeardWhereNothingWasPlaced) {
