@@ -6,12 +6,19 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
 #include <system_error>
+#include <thread>
 #include <utility>
 
 namespace loam {
+namespace {
 
-ChildProcess::ChildProcess(Names arguments, const std::string& output_path) {
+int exit_status(int status) { return WIFEXITED(status) ? WEXITSTATUS(status) : -1; }
+
+}  // namespace
+
+ChildProcess::ChildProcess(Names arguments, const std::string& output_path) : output_path_(output_path) {
   arguments.insert(arguments.begin(), LOAM_PROGRAM);
   std::vector<char*> pointers;
   for (std::string& argument : arguments) pointers.push_back(argument.data());
@@ -29,7 +36,28 @@ ChildProcess::ChildProcess(Names arguments, const std::string& output_path) {
 int ChildProcess::wait() {
   int status = 0;
   waitpid(std::exchange(id_, 0), &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return exit_status(status);
+}
+
+std::optional<int> ChildProcess::wait_while_printing(std::chrono::seconds silence) {
+  using Clock = std::chrono::steady_clock;
+  std::uintmax_t printed = 0;
+  for (auto last_printed = Clock::now();; std::this_thread::sleep_for(std::chrono::milliseconds(10))) {
+    int status = 0;
+    if (waitpid(id_, &status, WNOHANG) == id_) {
+      id_ = 0;
+      return exit_status(status);
+    }
+    std::error_code unknown;
+    if (const auto size = std::filesystem::file_size(output_path_, unknown); !unknown && size != printed) {
+      printed = size;
+      last_printed = Clock::now();
+    }
+    if (Clock::now() - last_printed > silence) {
+      kill();
+      return std::nullopt;
+    }
+  }
 }
 
 void ChildProcess::kill() {

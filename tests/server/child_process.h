@@ -3,6 +3,9 @@
 
 #include <sys/types.h>
 
+#include <chrono>
+#include <optional>
+
 #include "support/text.h"
 
 namespace loam {
@@ -17,11 +20,15 @@ class ChildProcess {
 
   /// Gives the exit status; -1 when a signal ended it.
   int wait();
+  /// As `wait`, but a program that has added nothing to its output for `silence` is taken to hang: it is killed, and
+  /// this gives nothing.
+  std::optional<int> wait_while_printing(std::chrono::seconds silence);
   /// With SIGKILL.
   void kill();
 
  private:
   pid_t id_ = 0;
+  std::string output_path_;
 };
 
 /// The number that an environment variable holds.

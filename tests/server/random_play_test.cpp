@@ -1,6 +1,5 @@
 // LOAM_ACTIONS and LOAM_SEED set how many lines the random player types, and which.
 #include <gmock/gmock.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,19 +10,18 @@
 #include "tests/fixture/test_world.h"
 #include "tests/server/child_process.h"
 #include "tests/server/random_player.h"
+#include "tests/server/watchdog.h"
 
 namespace loam {
 namespace {
 
 using testing::HasSubstr;
 
-/// A line that takes longer hangs, and SIGALRM ends the process.
+/// A line that takes longer hangs. So does a program that prints nothing for as long, since most lines print.
 constexpr unsigned SECONDS_FOR_A_LINE = 120;
 
 class RandomPlay : public testing::Test {
  protected:
-  ~RandomPlay() override { alarm(0); }
-
   /// One run of the program, of at most so many lines. They are written to "script" first, which a crash leaves behind.
   void play(int lines) {
     std::ofstream script(folder.path("script"));
@@ -36,8 +34,12 @@ class RandomPlay : public testing::Test {
     for (; lines > 0 && !console.has_ended(); --lines, ++played) {
       const std::string line = player.next_line(console);
       script << '\n' << line << std::flush;
-      alarm(SECONDS_FOR_A_LINE);
-      console.run(line);
+      {
+        const Watchdog watchdog(SECONDS_FOR_A_LINE, concat("after ", played, " lines, ", SECONDS_FOR_A_LINE,
+                                                           " s went by without an answer to ", line.substr(0, 200),
+                                                           "\nThe script is in ", folder.path("script")));
+        console.run(line);
+      }
       read_answer(line);
     }
     console.finish();
@@ -94,18 +96,24 @@ TEST_F(RandomPlay, TheSameSeedAndScriptGiveTheSameOutputAndWorld) {
   const auto replay = [&] {
     std::filesystem::remove_all(folder.path("world"));
     std::string seen;
-    for (const std::string& script : scripts) {
-      folder.write("script", script);
+    for (size_t part = 0; part < scripts.size() && !HasFailure(); ++part) {
+      folder.write("script", scripts[part]);
       ChildProcess program({"--world", folder.path("world"), "--seed", concat(seed), "--multiplayer", "--verbose",
                             "--set", settings[0], "--set", settings[1], folder.path("script")},
                            folder.path("output"));
-      program.wait();
-      seen += *folder.read("output");
+      const bool hung = !program.wait_while_printing(std::chrono::seconds(SECONDS_FOR_A_LINE));
+      const std::string output = *folder.read("output");
+      EXPECT_FALSE(hung) << "part " << part + 1 << " of " << scripts.size() << " of the script printed nothing for "
+                         << SECONDS_FOR_A_LINE << " s, and its output ends:\n"
+                         << output.substr(output.size() - std::min<size_t>(output.size(), 2000));
+      seen += output;
     }
-    return std::pair(split(seen, "\n"), folder.read("world/world.sqlite").value());
+    return std::pair(split(seen, "\n"), folder.read("world/world.sqlite").value_or(""));
   };
   const auto [first, first_world] = replay();
+  if (HasFailure()) return;
   const auto [second, second_world] = replay();
+  if (HasFailure()) return;
   ASSERT_THAT(first, testing::Contains(HasSubstr(" digs ")));
   for (size_t line = 0; line < std::min(first.size(), second.size()); ++line) ASSERT_EQ(first[line], second[line]);
   EXPECT_EQ(first.size(), second.size());

@@ -18,12 +18,15 @@ TEST_F(Loot, ABonusChestSpillsOnceAndItsCapGoesWithIt) {
   EXPECT_THAT(dropped_items(), SizeIs(3));
 }
 
-TEST_F(Loot, TheCapSparesWhatStandsAboveTheChest) {
-  put({0, 0, 0}, "bonusbox:chest");
+TEST_F(Loot, TheLidReplacesWhatStandsAboveTheChestAndLeavesNoDrop) {
+  put({0, 0, 0}, "bonusbox:chest", 1);
   put({0, 1, 0}, "default:chest");
+  inventory_at({0, 1, 0}).add_item("main", "default:apple 5");
   alice.click({0, 0, 0}, {1, 0, 0});
   EXPECT_EQ(name_at({0, 0, 0}), "bonusbox:chest_open");
-  EXPECT_EQ(name_at({0, 1, 0}), "default:chest");
+  EXPECT_EQ(name_at({0, 1, 0}), "bonusbox:chest_cap");
+  EXPECT_EQ(node_at({0, 1, 0}).param2, 1);
+  EXPECT_THAT(dropped_items(), SizeIs(3));
 }
 
 TEST_F(Loot, DeeperDungeonsHoldMoreAndBetter) {

@@ -37,7 +37,8 @@ HandResult spill(Core& core, NodePos pos, Node chest, Object*, const ItemStack&,
     spawn_item(core, pos + list.offset, concat(loot.item, ' ', core.random.between(loot.least, loot.most)));
   }
   core.map.set_node(pos, OPEN_CHEST, chest.param2);
-  if (core.map.get_node(pos.above()).def->buildable_to) core.map.set_node(pos.above(), CAP, chest.param2);
+  // The lid stands up into the node above, whatever stood there: a block or a plant there is lost without a drop.
+  core.map.set_node(pos.above(), CAP, chest.param2);
   return {};
 }
 
