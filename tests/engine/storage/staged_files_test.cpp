@@ -1,9 +1,12 @@
 #include "engine/headless/storage/staged_files.h"
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <climits>
+#include <csignal>
 #include <filesystem>
 
 #include "engine/headless/world.h"
@@ -65,11 +68,59 @@ TEST_F(SavedFiles, AKillAtAnyStepOfASaveLeavesAllOfOneSave) {
 }
 
 TEST_F(SavedFiles, AFileEditedByHandAfterAKillIsKeptAsItIs) {
-  save_in_a_process("old");
-  save_in_a_process("new", 3);
-  write("auth.txt", "mine");
-  EXPECT_THAT(reopen(), ElementsAre("new", "mine", "new"));
+  // What the file holds counts, not when it was written: a copy put back keeps its old time, a touch is no edit.
+  struct Case {
+    std::string_view name, text;
+    std::filesystem::file_time_type::duration age;
+    std::string_view kept;
+  };
+  const Case cases[] = {
+      {"edited", "mine", {}, "mine"},
+      {"put back from a copy", "mine", std::chrono::hours(1), "mine"},
+      {"touched", "old", {}, "new"},
+  };
+  for (const auto& [name, text, age, kept] : cases) {
+    save_in_a_process("old");
+    save_in_a_process("new", 3);
+    write("auth.txt", std::string(text));
+    std::filesystem::last_write_time(path("auth.txt"), std::filesystem::file_time_type::clock::now() - age);
+    EXPECT_THAT(reopen(), ElementsAre("new", kept, "new")) << name;
+  }
   EXPECT_THAT(log, Contains(HasSubstr("auth.txt has changed since the save that was cut short")));
+}
+
+TEST_F(SavedFiles, OnlyItsOwnCopiesAreSweptAway) {
+  const std::string others[] = {"notes.saving", "auth.txt.saving", "plan.v2.saving"};
+  for (const std::string& other : others) write(other, "not ours");
+  save_in_a_process("old");
+  save_in_a_process("new", 2);
+  EXPECT_THAT(reopen(), ElementsAre("old", "old", "old"));
+  for (const std::string& other : others) EXPECT_EQ(read(other), "not ours") << other;
+  EXPECT_FALSE(std::filesystem::exists(path("auth.txt.2.saving")));
+}
+
+TEST_F(SavedFiles, ACommitThatFindsTheDiskFullLeavesNoCopiesAndCanBeRepeated) {
+  {
+    Storage storage(file);
+    StagedFiles files(path(""), storage, world().host());
+    storage.store(WORLD, "text", "full");
+    storage.store(WORLD, "bulk", std::string(1 << 20, 'x'));
+    for (const std::string_view name : FILES) files.write(name, "full");
+
+    rlimit usual;
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tight = {1 << 19, usual.rlim_max};
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tight);
+    for (int attempt = 0; attempt < 3; ++attempt) EXPECT_ANY_THROW(files.commit());
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, handler);
+
+    for (const auto& entry : std::filesystem::directory_iterator(path("")))
+      EXPECT_NE(entry.path().extension(), ".saving") << entry.path();
+    files.commit();
+  }
+  EXPECT_THAT(reopen(), ElementsAre("full", "full", "full"));
 }
 
 TEST_F(SavedFiles, AnUnchangedOrUnreadableFileIsNotWritten) {
