@@ -18,14 +18,6 @@ constexpr std::string_view NOTE_KEY = "staged files";
 /// Beside the file that it is to replace.
 constexpr std::string_view STAGED_SUFFIX = ".saving";
 
-/// What a file held when a save set its new text beside it, in a few bytes; 0 for no file.
-std::uint64_t fingerprint(const std::optional<std::string>& text) {
-  if (!text) return 0;
-  std::uint64_t hash = 0xcbf29ce484222325;  // FNV-1a
-  for (const char byte : *text) hash = (hash ^ static_cast<std::uint8_t>(byte)) * 0x100000001b3;
-  return hash | 1;
-}
-
 /// NAME.GENERATION.saving, as staged_path makes it, and nothing that merely ends alike.
 bool is_staged(const fs::path& file) {
   if (file.extension() != STAGED_SUFFIX) return false;
@@ -49,18 +41,15 @@ void sync_folder(const std::string& path) {
 
 StagedFiles::StagedFiles(std::string folder, Storage& storage, Host& host)
     : folder_(std::move(folder)), storage_(storage), host_(host) {
-  Replaced replaced;
+  Names names;
   if (const auto bytes = storage_.load(Storage::NamedTable::world, NOTE_KEY)) {
     ByteReader in(*bytes, "The world's note of its files");
     generation_ = in.number();
-    for (auto count = in.count(); count > 0; --count) {
-      const std::string_view name = in.text();
-      replaced.emplace_back(name, in.number());
-    }
+    for (auto count = in.count(); count > 0; --count) names.emplace_back(in.text());
     in.finish();
     is_noted_ = true;
   }
-  recover(generation_, replaced);
+  recover(generation_, names);
 }
 
 void StagedFiles::write(std::string_view name, std::string_view text) { waiting_[std::string(name)] = text; }
@@ -93,19 +82,15 @@ std::string StagedFiles::staged_path(std::string_view name, std::uint64_t genera
   return concat(folder_, '/', name, '.', generation, STAGED_SUFFIX);
 }
 
-void StagedFiles::recover(std::uint64_t generation, const Replaced& replaced) {
+void StagedFiles::recover(std::uint64_t generation, const Names& names) {
   bool has_moved = false;
-  for (const auto& [name, before] : replaced) {
+  for (const std::string& name : names) {
     const std::string staged = staged_path(name, generation);
     std::error_code error;
-    if (!fs::exists(staged, error)) continue;  // moved already
-    // The save wrote nothing else before it moves, so a file that holds other than it did is somebody's own.
-    const FileText file = read_file(path(name));
-    if (!file.text && !file.is_missing()) {
-      host_.log(LogLevel::error, concat(path(name), " cannot be read, and is not overwritten"));
-      continue;
-    }
-    if (fingerprint(file.text) != before) {
+    const auto staged_time = fs::last_write_time(staged, error);
+    if (error) continue;  // moved already
+    // The save wrote nothing else after what it moves, so a newer file is somebody's own.
+    if (const auto time = fs::last_write_time(path(name), error); !error && time > staged_time) {
       host_.log(LogLevel::warning,
                 concat(name, " has changed since the save that was cut short, and is kept as it is"));
       continue;
@@ -125,7 +110,6 @@ void StagedFiles::recover(std::uint64_t generation, const Replaced& replaced) {
 void StagedFiles::prepare() {
   const std::uint64_t generation = waiting_.empty() ? generation_ : generation_ + 1;
   std::map<std::string, std::string, std::less<>> staged;
-  Replaced replaced;
   for (const auto& [name, text] : waiting_) {
     const FileText file = read_file(path(name));
     if (file.text == text) continue;
@@ -138,7 +122,6 @@ void StagedFiles::prepare() {
       throw StorageError(concat(beside, " cannot be written: ", error.message()));
     copy_permissions(path(name), beside);
     staged.emplace(name, text);
-    replaced.emplace_back(name, fingerprint(file.text));
     interruption();
   }
 
@@ -148,11 +131,8 @@ void StagedFiles::prepare() {
   if (!staged.empty()) {
     ByteWriter out;
     out.number(generation);
-    out.number(replaced.size());
-    for (const auto& [name, before] : replaced) {
-      out.text(name);
-      out.number(before);
-    }
+    out.number(staged.size());
+    for (const auto& [name, text] : staged) out.text(name);
     storage_.store(Storage::NamedTable::world, NOTE_KEY, out.bytes());
     is_noted_ = true;
   } else if (std::exchange(is_noted_, false)) {

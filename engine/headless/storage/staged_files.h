@@ -1,16 +1,13 @@
 // The rules' own files in the world's folder, saved together with the database. A save writes each new text beside its
 // file, commits the database with a note of them, and then moves them into place; opening the world again finishes
-// the moves that the note names, unless a file no longer holds what it did when its save began, and throws away what a
-// save left that never reached its commit. The note holds nothing that depends on the clock, so that the same play
-// gives the same database.
+// the moves that the note names and throws away what a save left that never reached its commit. The note holds
+// nothing that depends on the clock, so that the same play gives the same database.
 #pragma once
 
 #include <functional>
 #include <map>
 #include <optional>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "engine/api/host.h"
 #include "engine/api/server.h"
@@ -41,10 +38,7 @@ class StagedFiles final : public WorldFiles {
  private:
   std::string path(std::string_view name) const;
   std::string staged_path(std::string_view name, std::uint64_t generation) const;
-  /// Each staged file, with a fingerprint of what the file it replaces held.
-  using Replaced = std::vector<std::pair<std::string, std::uint64_t>>;
-
-  void recover(std::uint64_t generation, const Replaced& replaced);
+  void recover(std::uint64_t generation, const Names& names);
   void prepare();
   void move_into_place();
 
