@@ -13,8 +13,13 @@ constexpr int EXPIRED_AT_A_COMMIT = 500;
 
 constexpr const char* COLUMNS = "id, time, actor, x, y, z, change";
 
+/// A place outside the map can only come from damage, and the map would find no block to bring it back in.
 StoredChange change_in(const SqlStatement& row) {
-  const auto coordinate = [&](int column) { return static_cast<int>(row.number(column)); };
+  const auto coordinate = [&](int column) {
+    const std::int64_t value = row.number(column);
+    if (value < -MAP_LIMIT || value > MAP_LIMIT) throw StorageError("A change of the rollback record is damaged");
+    return static_cast<int>(value);
+  };
   return {
       .id = row.number(0),
       .pos = {coordinate(3), coordinate(4), coordinate(5)},

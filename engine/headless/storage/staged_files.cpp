@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/headless/storage/byte_stream.h"
@@ -16,6 +17,14 @@ namespace fs = std::filesystem;
 constexpr std::string_view NOTE_KEY = "staged files";
 /// Beside the file that it is to replace.
 constexpr std::string_view STAGED_SUFFIX = ".saving";
+
+/// NAME.GENERATION.saving, as staged_path makes it, and nothing that merely ends alike.
+bool is_staged(const fs::path& file) {
+  if (file.extension() != STAGED_SUFFIX) return false;
+  const std::string generation = file.stem().extension().string();
+  return generation.size() > 1 && std::all_of(generation.begin() + 1, generation.end(), is_digit) &&
+         !file.stem().stem().empty();
+}
 
 /// So that renames and new files outlast a power cut.
 void sync_folder(const std::string& path) {
@@ -47,7 +56,15 @@ void StagedFiles::write(std::string_view name, std::string_view text) { waiting_
 
 void StagedFiles::commit() {
   prepare();
-  storage_.commit();
+  try {
+    storage_.commit();
+  } catch (const StorageError&) {
+    // No note names them, and each attempt stages anew: left lying they would fill a disk that is full already.
+    std::error_code error;
+    for (const auto& [name, text] : staged_) fs::remove(staged_path(name, generation_), error);
+    staged_.clear();
+    throw;
+  }
   waiting_.clear();
   interruption();
   move_into_place();
@@ -86,7 +103,7 @@ void StagedFiles::recover(std::uint64_t generation, const Names& names) {
   // What is left comes from saves that never reached their commit, or was not wanted.
   std::error_code error;
   for (const fs::directory_entry& entry : fs::directory_iterator(folder_, error))
-    if (entry.path().extension() == STAGED_SUFFIX) fs::remove(entry.path(), error);
+    if (is_staged(entry.path())) fs::remove(entry.path(), error);
   if (has_moved) sync_folder(folder_);
 }
 

@@ -1,9 +1,11 @@
 #include "engine/headless/storage/staged_files.h"
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <climits>
+#include <csignal>
 #include <filesystem>
 
 #include "engine/headless/world.h"
@@ -70,6 +72,40 @@ TEST_F(SavedFiles, AFileEditedByHandAfterAKillIsKeptAsItIs) {
   write("auth.txt", "mine");
   EXPECT_THAT(reopen(), ElementsAre("new", "mine", "new"));
   EXPECT_THAT(log, Contains(HasSubstr("auth.txt has changed since the save that was cut short")));
+}
+
+TEST_F(SavedFiles, OnlyItsOwnCopiesAreSweptAway) {
+  const std::string others[] = {"notes.saving", "auth.txt.saving", "plan.v2.saving"};
+  for (const std::string& other : others) write(other, "not ours");
+  save_in_a_process("old");
+  save_in_a_process("new", 2);
+  EXPECT_THAT(reopen(), ElementsAre("old", "old", "old"));
+  for (const std::string& other : others) EXPECT_EQ(read(other), "not ours") << other;
+  EXPECT_FALSE(std::filesystem::exists(path("auth.txt.2.saving")));
+}
+
+TEST_F(SavedFiles, ACommitThatFindsTheDiskFullLeavesNoCopiesAndCanBeRepeated) {
+  {
+    Storage storage(file);
+    StagedFiles files(path(""), storage, world().host());
+    storage.store(WORLD, "text", "full");
+    storage.store(WORLD, "bulk", std::string(1 << 20, 'x'));
+    for (const std::string_view name : FILES) files.write(name, "full");
+
+    rlimit usual;
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tight = {1 << 19, usual.rlim_max};
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tight);
+    for (int attempt = 0; attempt < 3; ++attempt) EXPECT_ANY_THROW(files.commit());
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, handler);
+
+    for (const auto& entry : std::filesystem::directory_iterator(path("")))
+      EXPECT_NE(entry.path().extension(), ".saving") << entry.path();
+    files.commit();
+  }
+  EXPECT_THAT(reopen(), ElementsAre("full", "full", "full"));
 }
 
 TEST_F(SavedFiles, AnUnchangedOrUnreadableFileIsNotWritten) {

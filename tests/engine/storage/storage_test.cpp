@@ -72,6 +72,20 @@ TEST_F(WorldFile, KeepsTheRollbackRecordAsCommittedAndQueriesItWithTheWaitingCha
   EXPECT_THAT(places_of(storage.changes_by("player:bob", 0)), ElementsAre(2, 1));
 }
 
+TEST_F(WorldFile, RefusesARollbackEntryWhosePlaceIsDamaged) {
+  {
+    Storage storage(file);
+    storage.store(change_at(MAP_LIMIT + 3, 100));
+    storage.commit();
+  }
+  Storage storage(file);
+  EXPECT_EQ(error_of([&] { storage.changes_by("player:bob", 0); }), "A change of the rollback record is damaged");
+  EXPECT_EQ(error_of([&] {
+              storage.changes_near({MAP_LIMIT, 0, 0}, {MAP_LIMIT + 9, 0, 0}, 0, 5);
+            }),
+            "A change of the rollback record is damaged");
+}
+
 TEST_F(WorldFile, RemovesOldRollbackEntriesAFewAtACommit) {
   Storage storage(file);
   constexpr int OLD = 2000;
