@@ -1,3 +1,6 @@
+#include <sys/resource.h>
+
+#include <csignal>
 #include <filesystem>
 
 #include "engine/headless/world.h"
@@ -77,15 +80,17 @@ TEST_F(AccountsFile, GoesWithEverySaveOfTheWorldThatFollowsAChange) {
 TEST_F(AccountsFile, ASaveOfTheWorldThatFailedDoesNotLaterUndoAWriteOrARead) {
   bob.join();
   world().checkpoint();
-  const auto fail_next_save = [&](bool fails) {
-    // Where the save would lay the new text beside the file.
-    for (int generation = 1; generation <= 64; ++generation) {
-      const std::string beside = path(concat("auth.txt.", generation, ".saving"));
-      if (fails)
-        std::filesystem::create_directory(beside);
-      else
-        std::filesystem::remove(beside);
-    }
+  // On a disk so full that not a byte of a file can be written.
+  const auto save_in_vain = [&] {
+    rlimit usual;
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tight = {1, usual.rlim_max};
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tight);
+    const std::string error = error_of([&] { world().checkpoint(); });
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, handler);
+    return error;
   };
   struct Case {
     std::string_view name;
@@ -105,9 +110,7 @@ TEST_F(AccountsFile, ASaveOfTheWorldThatFailedDoesNotLaterUndoAWriteOrARead) {
   };
   for (const auto& [name, meanwhile] : cases) {
     expect_answers(alice, {{"/revoke bob interact", "Privileges of bob: shout"}});
-    fail_next_save(true);
-    EXPECT_ANY_THROW(world().checkpoint()) << name;
-    fail_next_save(false);
+    EXPECT_THAT(save_in_vain(), HasSubstr("auth.txt")) << name;
     meanwhile();
     world().checkpoint();
     crash();

@@ -18,12 +18,46 @@ constexpr std::string_view NOTE_KEY = "staged files";
 /// Beside the file that it is to replace.
 constexpr std::string_view STAGED_SUFFIX = ".saving";
 
-/// NAME.GENERATION.saving, as staged_path makes it, and nothing that merely ends alike.
-bool is_staged(const fs::path& file) {
-  if (file.extension() != STAGED_SUFFIX) return false;
-  const std::string generation = file.stem().extension().string();
-  return generation.size() > 1 && std::all_of(generation.begin() + 1, generation.end(), is_digit) &&
-         !file.stem().stem().empty();
+/// Tells one text from another; nothing depends on it being hard to forge.
+std::uint64_t hash_of(std::string_view text) {
+  std::uint64_t hash = 0xcbf29ce484222325;
+  for (const char byte : text) hash = (hash ^ static_cast<std::uint8_t>(byte)) * 0x100000001b3;
+  return hash;
+}
+
+/// What a staged copy's name tells: NAME.GENERATION.REPLACED.saving, where REPLACED is the hash of the file that it
+/// replaces, or "-" where there was none. The name holds it so that the database holds nothing of the files.
+struct StagedName {
+  std::string name;
+  std::uint64_t generation = 0;
+  std::string replaced;
+};
+
+/// "?" for a file that cannot be read, which no name holds.
+std::string replaced_mark(const FileText& file) {
+  if (!file.text) return file.is_missing() ? "-" : "?";
+  std::string hex(16, '0');
+  for (std::uint64_t hash = hash_of(*file.text), digit = 16; digit-- > 0; hash >>= 4)
+    hex[digit] = "0123456789abcdef"[hash & 15];
+  return hex;
+}
+
+/// Nothing for a file that only ends alike.
+std::optional<StagedName> parse_staged(std::string_view file) {
+  if (!file.ends_with(STAGED_SUFFIX)) return {};
+  file.remove_suffix(STAGED_SUFFIX.size());
+  const auto last_dot = file.rfind('.');
+  if (last_dot == file.npos) return {};
+  const std::string_view replaced = file.substr(last_dot + 1);
+  const bool is_mark = replaced == "-" || (replaced.size() == 16 && std::ranges::all_of(replaced, [](char c) {
+                                             return is_digit(c) || (c >= 'a' && c <= 'f');
+                                           }));
+  file = file.substr(0, last_dot);
+  const auto dot = file.rfind('.');
+  if (!is_mark || dot == file.npos || dot == 0) return {};
+  const std::string_view generation = file.substr(dot + 1);
+  if (generation.empty() || generation.size() > 19 || !std::ranges::all_of(generation, is_digit)) return {};
+  return StagedName{std::string(file.substr(0, dot)), std::stoull(std::string(generation)), std::string(replaced)};
 }
 
 /// So that renames and new files outlast a power cut.
@@ -60,9 +94,7 @@ void StagedFiles::commit() {
     storage_.commit();
   } catch (const StorageError&) {
     // No note names them, and each attempt stages anew: left lying they would fill a disk that is full already.
-    std::error_code error;
-    for (const auto& [name, text] : staged_) fs::remove(staged_path(name, generation_), error);
-    staged_.clear();
+    remove_staged();
     throw;
   }
   waiting_.clear();
@@ -78,38 +110,33 @@ void StagedFiles::close() {
 
 std::string StagedFiles::path(std::string_view name) const { return concat(folder_, '/', name); }
 
-std::string StagedFiles::staged_path(std::string_view name, std::uint64_t generation) const {
-  return concat(folder_, '/', name, '.', generation, STAGED_SUFFIX);
-}
-
 void StagedFiles::recover(std::uint64_t generation, const Names& names) {
-  bool has_moved = false;
-  for (const std::string& name : names) {
-    const std::string staged = staged_path(name, generation);
-    std::error_code error;
-    const auto staged_time = fs::last_write_time(staged, error);
-    if (error) continue;  // moved already
-    // The save wrote nothing else after what it moves, so a newer file is somebody's own.
-    if (const auto time = fs::last_write_time(path(name), error); !error && time > staged_time) {
-      host_.log(LogLevel::warning,
-                concat(name, " has changed since the save that was cut short, and is kept as it is"));
-      continue;
-    }
-    if (const std::error_code failure = rename_file(staged, path(name)))
-      throw StorageError(concat("The saved ", name, " cannot be moved into place: ", failure.message()));
-    has_moved = true;
-  }
-
-  // What is left comes from saves that never reached their commit, or was not wanted.
+  std::vector<std::pair<fs::path, StagedName>> found;
   std::error_code error;
   for (const fs::directory_entry& entry : fs::directory_iterator(folder_, error))
-    if (is_staged(entry.path())) fs::remove(entry.path(), error);
+    if (auto staged = parse_staged(entry.path().filename().string())) found.emplace_back(entry.path(), *staged);
+
+  bool has_moved = false;
+  for (const auto& [file, staged] : found) {
+    // Any other comes from a save that never reached its commit.
+    const bool is_committed = staged.generation == generation && std::ranges::count(names, staged.name) > 0;
+    if (is_committed && staged.replaced != replaced_mark(read_file(path(staged.name)))) {
+      host_.log(LogLevel::warning,
+                concat(staged.name, " has changed since the save that was cut short, and is kept as it is"));
+    } else if (is_committed) {
+      if (const std::error_code failure = rename_file(file, path(staged.name)))
+        throw StorageError(concat("The saved ", staged.name, " cannot be moved into place: ", failure.message()));
+      has_moved = true;
+      continue;
+    }
+    fs::remove(file, error);
+  }
   if (has_moved) sync_folder(folder_);
 }
 
 void StagedFiles::prepare() {
   const std::uint64_t generation = waiting_.empty() ? generation_ : generation_ + 1;
-  std::map<std::string, std::string, std::less<>> staged;
+  remove_staged();
   for (const auto& [name, text] : waiting_) {
     const FileText file = read_file(path(name));
     if (file.text == text) continue;
@@ -117,38 +144,47 @@ void StagedFiles::prepare() {
       host_.log(LogLevel::error, concat(path(name), " cannot be read, and is not overwritten"));
       continue;
     }
-    const std::string beside = staged_path(name, generation);
-    if (const std::error_code error = write_synced_file(beside, text))
+    const std::string beside = concat(path(name), '.', generation, '.', replaced_mark(file), STAGED_SUFFIX);
+    if (const std::error_code error = write_synced_file(beside, text)) {
+      remove_staged();
+      std::error_code ignored;
+      fs::remove(beside, ignored);
       throw StorageError(concat(beside, " cannot be written: ", error.message()));
+    }
     copy_permissions(path(name), beside);
-    staged.emplace(name, text);
+    staged_.emplace(name, Staged{text, beside});
     interruption();
   }
 
   // Before the note changes, what it named must have lasting names in the folder, and so must what it stages now.
-  if (!staged.empty() || (is_noted_ && has_unsynced_moves_)) sync_folder(folder_);
+  if (!staged_.empty() || (is_noted_ && has_unsynced_moves_)) sync_folder(folder_);
   has_unsynced_moves_ = false;
-  if (!staged.empty()) {
+  if (!staged_.empty()) {
     ByteWriter out;
     out.number(generation);
-    out.number(staged.size());
-    for (const auto& [name, text] : staged) out.text(name);
+    out.number(staged_.size());
+    for (const auto& [name, staged] : staged_) out.text(name);
     storage_.store(Storage::NamedTable::world, NOTE_KEY, out.bytes());
     is_noted_ = true;
   } else if (std::exchange(is_noted_, false)) {
     storage_.erase(Storage::NamedTable::world, NOTE_KEY);
   }
-  staged_ = std::move(staged);
   generation_ = generation;
+}
+
+void StagedFiles::remove_staged() {
+  std::error_code error;
+  for (const auto& [name, staged] : staged_) fs::remove(staged.path, error);
+  staged_.clear();
 }
 
 void StagedFiles::move_into_place() {
   if (staged_.empty()) return;
-  for (auto& [name, text] : staged_) {
-    if (const std::error_code error = rename_file(staged_path(name, generation_), path(name))) {
+  for (auto& [name, staged] : staged_) {
+    if (const std::error_code error = rename_file(staged.path, path(name))) {
       host_.log(LogLevel::error, concat("The saved ", name, " cannot be moved into place: ", error.message()));
       // Unless a newer text comes first, the next commit tries again.
-      waiting_.try_emplace(name, std::move(text));
+      waiting_.try_emplace(name, std::move(staged.text));
     }
     interruption();
   }

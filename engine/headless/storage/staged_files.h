@@ -37,9 +37,10 @@ class StagedFiles final : public WorldFiles {
 
  private:
   std::string path(std::string_view name) const;
-  std::string staged_path(std::string_view name, std::uint64_t generation) const;
   void recover(std::uint64_t generation, const Names& names);
   void prepare();
+  /// Removes the copies of the save under way.
+  void remove_staged();
   void move_into_place();
 
   std::string folder_;
@@ -47,8 +48,11 @@ class StagedFiles final : public WorldFiles {
   Host& host_;
   /// Texts that wait for the next commit.
   std::map<std::string, std::string, std::less<>> waiting_;
+  struct Staged {
+    std::string text, path;
+  };
   /// Texts that lie beside their files, as the stored note names them.
-  std::map<std::string, std::string, std::less<>> staged_;
+  std::map<std::string, Staged, std::less<>> staged_;
   std::uint64_t generation_ = 0;
   /// Whether the storage holds a note, or will at the next commit.
   bool is_noted_ = false;

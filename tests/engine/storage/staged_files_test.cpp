@@ -69,7 +69,10 @@ TEST_F(SavedFiles, AKillAtAnyStepOfASaveLeavesAllOfOneSave) {
 TEST_F(SavedFiles, AFileEditedByHandAfterAKillIsKeptAsItIs) {
   save_in_a_process("old");
   save_in_a_process("new", 3);
+  // Put back from a copy that keeps its time, which is older than the save's.
+  const auto long_ago = std::filesystem::last_write_time(path("auth.txt")) - std::chrono::hours(24);
   write("auth.txt", "mine");
+  std::filesystem::last_write_time(path("auth.txt"), long_ago);
   EXPECT_THAT(reopen(), ElementsAre("new", "mine", "new"));
   EXPECT_THAT(log, Contains(HasSubstr("auth.txt has changed since the save that was cut short")));
 }
@@ -81,7 +84,8 @@ TEST_F(SavedFiles, OnlyItsOwnCopiesAreSweptAway) {
   save_in_a_process("new", 2);
   EXPECT_THAT(reopen(), ElementsAre("old", "old", "old"));
   for (const std::string& other : others) EXPECT_EQ(read(other), "not ours") << other;
-  EXPECT_FALSE(std::filesystem::exists(path("auth.txt.2.saving")));
+  for (const auto& entry : std::filesystem::directory_iterator(path("")))
+    EXPECT_FALSE(entry.path().filename().string().starts_with("auth.txt.2.")) << entry.path();
 }
 
 TEST_F(SavedFiles, ACommitThatFindsTheDiskFullLeavesNoCopiesAndCanBeRepeated) {
