@@ -1,7 +1,8 @@
 // The rules' own files in the world's folder, saved together with the database. A save writes each new text beside its
 // file, commits the database with a note of them, and then moves them into place; opening the world again finishes
-// the moves that the note names and throws away what a save left that never reached its commit. The note holds
-// nothing that depends on the clock, so that the same play gives the same database.
+// the moves that the note names, unless the file was changed by hand since, and throws away what a save left that never
+// reached its commit. The note holds only names and a number, nothing of the texts, so that the same play gives the
+// same database; what the copy replaces is told by its own name.
 #pragma once
 
 #include <functional>
