@@ -21,20 +21,21 @@ using File = std::unique_ptr<std::FILE, Close>;
 
 std::error_code last_error() { return {errno, std::generic_category()}; }
 
-}  // namespace
-
-std::error_code write_synced_file(const std::string& path, std::string_view text) {
-  const File file(std::fopen(path.c_str(), "wb"));
-  if (!file) return last_error();
-  if (!text.empty() && std::fwrite(text.data(), text.size(), 1, file.get()) != 1) return last_error();
-  if (std::fflush(file.get()) != 0 || fsync(fileno(file.get())) != 0) return last_error();
-  return {};
-}
-
 void copy_permissions(const std::string& from, const std::string& to) {
   std::error_code error;
   const fs::file_status status = fs::status(from, error);
   if (fs::is_regular_file(status)) fs::permissions(to, status.permissions(), error);
+}
+
+}  // namespace
+
+std::error_code write_synced_file(const std::string& path, std::string_view text, const std::string& replaced) {
+  const File file(std::fopen(path.c_str(), "wb"));
+  if (!file) return last_error();
+  copy_permissions(replaced, path);
+  if (!text.empty() && std::fwrite(text.data(), text.size(), 1, file.get()) != 1) return last_error();
+  if (std::fflush(file.get()) != 0 || fsync(fileno(file.get())) != 0) return last_error();
+  return {};
 }
 
 FileText read_file(const std::string& path) {
@@ -50,11 +51,8 @@ FileText read_file(const std::string& path) {
 std::error_code write_file(const std::string& path, std::string_view text) {
   if (read_file(path).text == text) return {};
   const std::string temporary = path + ".tmp";
-  std::error_code error = write_synced_file(temporary, text);
-  if (!error) {
-    copy_permissions(path, temporary);
-    error = rename_file(temporary, path);
-  }
+  std::error_code error = write_synced_file(temporary, text, path);
+  if (!error) error = rename_file(temporary, path);
   if (error) unlink(temporary.c_str());
   return error;
 }

@@ -22,13 +22,13 @@ FileText read_file(const std::string& path);
 /// Writes a temporary file, syncs it and renames it; does nothing when the file already holds this text.
 [[nodiscard]] std::error_code write_file(const std::string& path, std::string_view text);
 
-/// Writes the file in place and syncs it, for a caller that renames it into place itself.
-[[nodiscard]] std::error_code write_synced_file(const std::string& path, std::string_view text);
+/// Writes the file in place and syncs it, for a caller that renames it over `replaced` itself. A file that its owner
+/// has closed to others, such as the accounts, stays closed: the new one takes its permissions before it takes the
+/// text.
+[[nodiscard]] std::error_code write_synced_file(const std::string& path, std::string_view text,
+                                                const std::string& replaced);
 
 [[nodiscard]] std::error_code rename_file(const std::string& from, const std::string& to);
-
-/// So that a file which its owner has closed to others, such as the accounts, stays closed when it is replaced.
-void copy_permissions(const std::string& from, const std::string& to);
 
 /// Renames a file to `path` + `suffix`, or when that is taken to the same with ".2", ".3" and so on. Gives the new
 /// path.

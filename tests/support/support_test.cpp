@@ -74,6 +74,14 @@ TEST_F(Files, AFailedWriteLeavesTheOldText) {
   EXPECT_FALSE(read_file(path("kept.tmp")).is_missing());
 }
 
+TEST_F(Files, AReplacedFileStaysClosedToOthers) {
+  namespace fs = std::filesystem;
+  write("closed", "old");
+  fs::permissions(path("closed"), fs::perms::owner_read | fs::perms::owner_write);
+  ASSERT_FALSE(write_file(path("closed"), "new"));
+  EXPECT_EQ(fs::status(path("closed")).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
 TEST_F(Files, SettingAsideOverwritesNothing) {
   for (const char* text : {"first", "second"}) {
     write("file", text);

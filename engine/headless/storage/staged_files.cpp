@@ -145,13 +145,12 @@ void StagedFiles::prepare() {
       continue;
     }
     const std::string beside = concat(path(name), '.', generation, '.', replaced_mark(file), STAGED_SUFFIX);
-    if (const std::error_code error = write_synced_file(beside, text)) {
+    if (const std::error_code error = write_synced_file(beside, text, path(name))) {
       remove_staged();
       std::error_code ignored;
       fs::remove(beside, ignored);
       throw StorageError(concat(beside, " cannot be written: ", error.message()));
     }
-    copy_permissions(path(name), beside);
     staged_.emplace(name, Staged{text, beside});
     interruption();
   }
