@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/headless/storage/sqlite.h"
 #include "server/verbs/verbs.h"
 #include "server/world_folder.h"
 #include "tests/fixture/test_world.h"
@@ -19,6 +20,26 @@ using testing::HasSubstr;
 
 /// A line that takes longer hangs. So does a program that prints nothing for as long, since most lines print.
 constexpr unsigned SECONDS_FOR_A_LINE = 120;
+
+/// Every row of every table of a world, in the order of its keys. The file's bytes would also tell how often it was
+/// saved, which goes by the wall clock.
+std::string world_content(const std::string& path) {
+  headless::SqlConnection connection(path);
+  Names tables;
+  headless::SqlStatement listing(connection, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name");
+  listing.query([&] { tables.push_back(listing.bytes()); });
+  std::string content;
+  for (const std::string& table : tables) {
+    Names columns;
+    headless::SqlStatement about(connection, concat("SELECT name FROM pragma_table_info('", table, "')"));
+    about.query([&] { columns.push_back(concat("quote(", about.bytes(), ")")); });
+    headless::SqlStatement rows(connection,
+                                concat("SELECT ", join(columns, " || ',' || "), " FROM ", table, " ORDER BY 1"));
+    content += concat('\n', table, '\n');
+    rows.query([&] { content += rows.bytes() + '\n'; });
+  }
+  return content;
+}
 
 class RandomPlay : public testing::Test {
  protected:
@@ -80,9 +101,9 @@ TEST_F(RandomPlay, NothingThatPlayersTypeStopsTheServer) {
 }
 
 TEST_F(RandomPlay, TheSameSeedAndScriptGiveTheSameOutputAndWorld) {
-  // The times that these tell go by the wall clock or the processor's.
+  // The times that these tell, or that the rollback record keeps in the world, go by the wall clock or the processor's.
   const auto tells_time = [](const std::string& line) {
-    return std::ranges::any_of(Names{"/last-login", "/emergeblocks", "/rollback", "/profiler"},
+    return std::ranges::any_of(Names{"/last-login", "/emergeblocks", "/rollback", "/profiler", "rollback_recording"},
                                [&](const std::string& command) { return contains(line, command); });
   };
   Names scripts;
@@ -108,7 +129,7 @@ TEST_F(RandomPlay, TheSameSeedAndScriptGiveTheSameOutputAndWorld) {
                          << output.substr(output.size() - std::min<size_t>(output.size(), 2000));
       seen += output;
     }
-    return std::pair(split(seen, "\n"), folder.read("world/world.sqlite").value_or(""));
+    return std::pair(split(seen, "\n"), world_content(folder.path("world/world.sqlite")));
   };
   const auto [first, first_world] = replay();
   if (HasFailure()) return;
@@ -118,6 +139,7 @@ TEST_F(RandomPlay, TheSameSeedAndScriptGiveTheSameOutputAndWorld) {
   for (size_t line = 0; line < std::min(first.size(), second.size()); ++line) ASSERT_EQ(first[line], second[line]);
   EXPECT_EQ(first.size(), second.size());
   EXPECT_TRUE(first_world == second_world);
+  EXPECT_THAT(first_world, HasSubstr("\nnodes\n"));
 }
 
 }  // namespace
