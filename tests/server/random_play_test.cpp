@@ -101,10 +101,12 @@ TEST_F(RandomPlay, NothingThatPlayersTypeStopsTheServer) {
 }
 
 TEST_F(RandomPlay, TheSameSeedAndScriptGiveTheSameOutputAndWorld) {
-  // The times that these tell, or that the rollback record keeps in the world, go by the wall clock or the processor's.
+  // The times that these tell, or that the rollback record keeps in the world, go by the wall clock or the processor's;
+  // and "auth.txt" holds what the last save of the world wrote, which came when the wall clock said.
   const auto tells_time = [](const std::string& line) {
-    return std::ranges::any_of(Names{"/last-login", "/emergeblocks", "/rollback", "/profiler", "rollback_recording"},
-                               [&](const std::string& command) { return contains(line, command); });
+    return std::ranges::any_of(
+        Names{"/last-login", "/emergeblocks", "/rollback", "/profiler", "rollback_recording", "/auth_reload"},
+        [&](const std::string& command) { return contains(line, command); });
   };
   Names scripts;
   for (const int actions = number_from_environment("LOAM_ACTIONS", 2000); played < actions;) {
