@@ -1,5 +1,7 @@
 #include "support/files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -21,18 +23,36 @@ using File = std::unique_ptr<std::FILE, Close>;
 
 std::error_code last_error() { return {errno, std::generic_category()}; }
 
-void copy_permissions(const std::string& from, const std::string& to) {
-  std::error_code error;
-  const fs::file_status status = fs::status(from, error);
-  if (fs::is_regular_file(status)) fs::permissions(to, status.permissions(), error);
+constexpr mode_t OWNER_ONLY = S_IRUSR | S_IWUSR;
+
+/// Opens `path` empty, with the permissions that write_synced_file gives it. A file left there from before may be open
+/// to others, so the permissions are set whether the file is new or not.
+File open_empty(const std::string& path, const std::string& replaced, FileAccess access) {
+  const mode_t usual = S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH;
+  const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC,
+                              access == FileAccess::owner_only ? OWNER_ONLY : usual);
+  if (descriptor < 0) return nullptr;
+  struct stat old {};
+  const bool replaces = stat(replaced.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+  if (replaces || access == FileAccess::owner_only) {
+    if (fchmod(descriptor, replaces ? old.st_mode & 07777 : OWNER_ONLY) != 0) {
+      const int failure = errno;
+      close(descriptor);
+      errno = failure;
+      return nullptr;
+    }
+  }
+  File file(fdopen(descriptor, "wb"));
+  if (!file) close(descriptor);
+  return file;
 }
 
 }  // namespace
 
-std::error_code write_synced_file(const std::string& path, std::string_view text, const std::string& replaced) {
-  const File file(std::fopen(path.c_str(), "wb"));
+std::error_code write_synced_file(const std::string& path, std::string_view text, const std::string& replaced,
+                                  FileAccess access) {
+  const File file = open_empty(path, replaced, access);
   if (!file) return last_error();
-  copy_permissions(replaced, path);
   if (!text.empty() && std::fwrite(text.data(), text.size(), 1, file.get()) != 1) return last_error();
   if (std::fflush(file.get()) != 0 || fsync(fileno(file.get())) != 0) return last_error();
   return {};
@@ -48,10 +68,12 @@ FileText read_file(const std::string& path) {
   return {.text = std::move(text)};
 }
 
-std::error_code write_file(const std::string& path, std::string_view text) {
-  if (read_file(path).text == text) return {};
+std::error_code write_file(const std::string& path, std::string_view text, FileAccess access) {
+  const FileText old = read_file(path);
+  if (old.text == text) return {};
+  if (!old.text && !old.is_missing()) return old.error;
   const std::string temporary = path + ".tmp";
-  std::error_code error = write_synced_file(temporary, text, path);
+  std::error_code error = write_synced_file(temporary, text, path, access);
   if (!error) error = rename_file(temporary, path);
   if (error) unlink(temporary.c_str());
   return error;

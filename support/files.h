@@ -19,14 +19,19 @@ struct FileText {
 
 FileText read_file(const std::string& path);
 
-/// Writes a temporary file, syncs it and renames it; does nothing when the file already holds this text.
-[[nodiscard]] std::error_code write_file(const std::string& path, std::string_view text);
+/// Who may read a file that is made anew. One that it replaces passes on the permissions that its owner gave it.
+enum class FileAccess { usual, owner_only };
 
-/// Writes the file in place and syncs it, for a caller that renames it over `replaced` itself. A file that its owner
-/// has closed to others, such as the accounts, stays closed: the new one takes its permissions before it takes the
-/// text.
+/// Writes a temporary file, syncs it and renames it; does nothing when the file already holds this text. A file that
+/// exists but cannot be read is not ours to replace: that fails, and the file stays.
+[[nodiscard]] std::error_code write_file(const std::string& path, std::string_view text,
+                                         FileAccess access = FileAccess::usual);
+
+/// Writes the file in place and syncs it, for a caller that renames it over `replaced` itself. The new file takes the
+/// permissions of `replaced`, or where there is none those of `access`, before it takes the text, so that a file
+/// closed to others, such as the accounts, is never open to them.
 [[nodiscard]] std::error_code write_synced_file(const std::string& path, std::string_view text,
-                                                const std::string& replaced);
+                                                const std::string& replaced, FileAccess access = FileAccess::usual);
 
 [[nodiscard]] std::error_code rename_file(const std::string& from, const std::string& to);
 

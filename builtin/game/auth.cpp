@@ -103,14 +103,20 @@ class BuiltinAuth {
     return !file_is_bad_;
   }
 
+  /// A file that exists but cannot be read is not ours to replace; one that was read but holds damage is set aside.
   bool commit() {
     core_.log(LogLevel::action, "[AUTH] Writing authentication data to disk");
-    if (file_is_bad_ && !read_file(auth_file_path_).is_missing() && !set_file_aside(auth_file_path_, ".bad")) {
+    const FileText file = read_file(auth_file_path_);
+    if (!file.text && !file.is_missing()) {
+      core_.log(LogLevel::error, auth_file_path_, " cannot be read, and is not overwritten: ", file.error.message());
+      return false;
+    }
+    if (file_is_bad_ && file.text && !set_file_aside(auth_file_path_, ".bad")) {
       core_.log(LogLevel::error, auth_file_path_, " could not be set aside, and is not overwritten");
       return false;
     }
     file_is_bad_ = false;
-    const std::error_code error = write_file(auth_file_path_, format_auth_file(auth_table_));
+    const std::error_code error = write_file(auth_file_path_, format_auth_file(auth_table_), FileAccess::owner_only);
     if (error) core_.log(LogLevel::error, auth_file_path_, " could not be opened for writing: ", error.message());
     return !error;
   }
@@ -118,7 +124,7 @@ class BuiltinAuth {
   /// A file that could not be read is left to commit, which sets it aside first.
   void save_with_world(WorldFiles& files) {
     if (!is_unsaved_ || file_is_bad_) return;
-    files.write(AUTH_FILE, format_auth_file(auth_table_));
+    files.write(AUTH_FILE, format_auth_file(auth_table_), FileAccess::owner_only);
     is_unsaved_ = false;
   }
 

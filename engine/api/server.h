@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "support/files.h"
 #include "support/text.h"
 #include "support/vector.h"
 
@@ -39,8 +40,10 @@ class WorldFiles {
   virtual ~WorldFiles() = default;
 
   /// Replaces a file of the world's folder as part of the save under way. Whenever the program stops, also in the
-  /// middle of that save, the file is as of the same save as the map, the objects and the players.
-  virtual void write(std::string_view name, std::string_view text) = 0;
+  /// middle of that save, the file is as of the same save as the map, the objects and the players. A file that exists
+  /// but cannot be read is left as it is. `access` says who may read the file where it is made anew, and every copy
+  /// of it that the save makes on the way.
+  virtual void write(std::string_view name, std::string_view text, FileAccess access) = 0;
 };
 
 class Server {

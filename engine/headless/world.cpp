@@ -38,9 +38,9 @@ struct World::Parts final : MapSurroundings {
   Parts(WorldOptions given, SettingsStore& settings, Storage& storage, Screen& screen)
       : options(std::move(given)),
         host(world),
-        files(options.world_path, storage, host),
         world{options, settings, storage, screen, effects, host.blame(), scope, clock,
               content, store,    map,     area,   objects, archive,      bans,  players},
+        files(options.world_path, storage, host),
         clock(storage),
         bans(storage),
         effects(screen),
@@ -73,8 +73,9 @@ struct World::Parts final : MapSurroundings {
 
   WorldOptions options;
   ProcessHost host;
-  StagedFiles files;
   Subsystems world;
+  /// After `world`, since what a killed save left is put right at once, and the host logs through `world`.
+  StagedFiles files;
   EventScope scope{[this] { settle(); }};
   WorldClock clock;
   BanList bans;

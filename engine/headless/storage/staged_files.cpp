@@ -15,6 +15,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view NOTE_KEY = "staged files";
+/// The names of every file that a save of this world has been handed: only their copies are ever ours to remove.
+constexpr std::string_view NAMES_KEY = "world files";
 /// Beside the file that it is to replace.
 constexpr std::string_view STAGED_SUFFIX = ".saving";
 
@@ -60,6 +62,12 @@ std::optional<StagedName> parse_staged(std::string_view file) {
   return StagedName{std::string(file.substr(0, dot)), std::stoull(std::string(generation)), std::string(replaced)};
 }
 
+Names read_names(ByteReader& in) {
+  Names names;
+  for (auto count = in.count(); count > 0; --count) names.emplace_back(in.text());
+  return names;
+}
+
 /// So that renames and new files outlast a power cut.
 void sync_folder(const std::string& path) {
   const int folder = open(path.c_str(), O_RDONLY | O_DIRECTORY);
@@ -79,14 +87,23 @@ StagedFiles::StagedFiles(std::string folder, Storage& storage, Host& host)
   if (const auto bytes = storage_.load(Storage::NamedTable::world, NOTE_KEY)) {
     ByteReader in(*bytes, "The world's note of its files");
     generation_ = in.number();
-    for (auto count = in.count(); count > 0; --count) names.emplace_back(in.text());
+    names = read_names(in);
     in.finish();
     is_noted_ = true;
   }
+  if (const auto bytes = storage_.load(Storage::NamedTable::world, NAMES_KEY)) {
+    ByteReader in(*bytes, "The names of the world's files");
+    for (std::string& name : read_names(in)) known_.insert(std::move(name));
+    in.finish();
+  }
+  // A world saved before the names were kept knows at least those of its last save.
+  known_.insert(names.begin(), names.end());
   recover(generation_, names);
 }
 
-void StagedFiles::write(std::string_view name, std::string_view text) { waiting_[std::string(name)] = text; }
+void StagedFiles::write(std::string_view name, std::string_view text, FileAccess access) {
+  waiting_.insert_or_assign(std::string(name), Text{std::string(text), access});
+}
 
 void StagedFiles::commit() {
   prepare();
@@ -118,6 +135,7 @@ void StagedFiles::recover(std::uint64_t generation, const Names& names) {
 
   bool has_moved = false;
   for (const auto& [file, staged] : found) {
+    if (!known_.contains(staged.name)) continue;
     // Any other comes from a save that never reached its commit.
     const bool is_committed = staged.generation == generation && std::ranges::count(names, staged.name) > 0;
     if (is_committed && staged.replaced != replaced_mark(read_file(path(staged.name)))) {
@@ -129,35 +147,62 @@ void StagedFiles::recover(std::uint64_t generation, const Names& names) {
       has_moved = true;
       continue;
     }
-    fs::remove(file, error);
+    remove_leftover(file);
   }
   if (has_moved) sync_folder(folder_);
+}
+
+void StagedFiles::remove_leftover(const fs::path& file) {
+  std::error_code error;
+  if (fs::remove(file, error))
+    host_.log(LogLevel::warning, concat("Removed ", file.filename().string(), ", left by a save that was cut short"));
+  else if (error)
+    host_.log(
+        LogLevel::warning,
+        concat(file.string(), " was left by a save that was cut short, and cannot be removed: ", error.message()));
+}
+
+void StagedFiles::learn_name(const std::string& name) {
+  if (!known_.insert(name).second) return;
+  has_new_names_ = true;
+  std::error_code error;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder_, error)) {
+    const auto staged = parse_staged(entry.path().filename().string());
+    if (staged && staged->name == name) remove_leftover(entry.path());
+  }
 }
 
 void StagedFiles::prepare() {
   const std::uint64_t generation = waiting_.empty() ? generation_ : generation_ + 1;
   remove_staged();
-  for (const auto& [name, text] : waiting_) {
+  for (const auto& [name, waiting] : waiting_) {
     const FileText file = read_file(path(name));
-    if (file.text == text) continue;
+    if (file.text == waiting.text) continue;
     if (!file.text && !file.is_missing()) {
       host_.log(LogLevel::error, concat(path(name), " cannot be read, and is not overwritten"));
       continue;
     }
+    learn_name(name);
     const std::string beside = concat(path(name), '.', generation, '.', replaced_mark(file), STAGED_SUFFIX);
-    if (const std::error_code error = write_synced_file(beside, text, path(name))) {
+    if (const std::error_code error = write_synced_file(beside, waiting.text, path(name), waiting.access)) {
       remove_staged();
       std::error_code ignored;
       fs::remove(beside, ignored);
       throw StorageError(concat(beside, " cannot be written: ", error.message()));
     }
-    staged_.emplace(name, Staged{text, beside});
+    staged_.emplace(name, Staged{waiting, beside});
     interruption();
   }
 
   // Before the note changes, what it named must have lasting names in the folder, and so must what it stages now.
   if (!staged_.empty() || (is_noted_ && has_unsynced_moves_)) sync_folder(folder_);
   has_unsynced_moves_ = false;
+  if (std::exchange(has_new_names_, false)) {
+    ByteWriter out;
+    out.number(known_.size());
+    for (const std::string& name : known_) out.text(name);
+    storage_.store(Storage::NamedTable::world, NAMES_KEY, out.bytes());
+  }
   if (!staged_.empty()) {
     ByteWriter out;
     out.number(generation);

@@ -2,11 +2,14 @@
 // file, commits the database with a note of them, and then moves them into place; opening the world again finishes
 // the moves that the note names, unless the file was changed by hand since, and throws away what a save left that never
 // reached its commit. The note holds only names and a number, nothing of the texts, so that the same play gives the
-// same database; what the copy replaces is told by its own name.
+// same database; what the copy replaces is told by its own name. Only copies of the files that saves of this world
+// have been handed are ever removed: a file of the user's that merely looks like one stays.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 
 #include "engine/api/host.h"
@@ -22,7 +25,7 @@ class StagedFiles final : public WorldFiles {
   StagedFiles(std::string folder, Storage& storage, Host& host);
 
   /// Waits for the next commit. A later text for the same file replaces an earlier one.
-  void write(std::string_view name, std::string_view text) override;
+  void write(std::string_view name, std::string_view text, FileAccess access) override;
 
   /// Commits the storage, and with it the files written since the last commit. Throws StorageError when a file or
   /// the database cannot be written; then nothing has changed, and all of it waits for the next commit.
@@ -38,6 +41,10 @@ class StagedFiles final : public WorldFiles {
  private:
   std::string path(std::string_view name) const;
   void recover(std::uint64_t generation, const Names& names);
+  /// Removes a copy that no commit names, and says so.
+  void remove_leftover(const std::filesystem::path& file);
+  /// The first time that a save is handed a file, what an earlier save of it left without reaching its commit goes.
+  void learn_name(const std::string& name);
   void prepare();
   /// Removes the copies of the save under way.
   void remove_staged();
@@ -46,13 +53,22 @@ class StagedFiles final : public WorldFiles {
   std::string folder_;
   Storage& storage_;
   Host& host_;
+  struct Text {
+    std::string text;
+    FileAccess access;
+  };
   /// Texts that wait for the next commit.
-  std::map<std::string, std::string, std::less<>> waiting_;
+  std::map<std::string, Text, std::less<>> waiting_;
   struct Staged {
-    std::string text, path;
+    Text text;
+    std::string path;
   };
   /// Texts that lie beside their files, as the stored note names them.
   std::map<std::string, Staged, std::less<>> staged_;
+  /// Every file that a save of this world has been handed, kept in the storage beside the note.
+  std::set<std::string, std::less<>> known_;
+  /// Names that the next commit adds to those in the storage.
+  bool has_new_names_ = false;
   std::uint64_t generation_ = 0;
   /// Whether the storage holds a note, or will at the next commit.
   bool is_noted_ = false;

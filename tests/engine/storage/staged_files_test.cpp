@@ -32,7 +32,7 @@ class SavedFiles : public Scene {
         if (++done == steps) _exit(0);
       };
       storage.store(WORLD, "text", text);
-      for (const std::string_view name : FILES) files.write(name, text);
+      for (const std::string_view name : FILES) files.write(name, text, FileAccess::usual);
       files.commit();
       _exit(0);
     }
@@ -94,7 +94,7 @@ TEST_F(SavedFiles, ACommitThatFindsTheDiskFullLeavesNoCopiesAndCanBeRepeated) {
     StagedFiles files(path(""), storage, world().host());
     storage.store(WORLD, "text", "full");
     storage.store(WORLD, "bulk", std::string(1 << 20, 'x'));
-    for (const std::string_view name : FILES) files.write(name, "full");
+    for (const std::string_view name : FILES) files.write(name, "full", FileAccess::usual);
 
     rlimit usual;
     getrlimit(RLIMIT_FSIZE, &usual);

@@ -69,7 +69,7 @@ void Railcart::save_with_world(WorldFiles& files) {
   if (!may_write_) return;
   std::string now = text();
   if (now == saved_text_) return;
-  files.write(CART_FILE, now);
+  files.write(CART_FILE, now, FileAccess::usual);
   saved_text_ = std::move(now);
 }
 
