@@ -1,7 +1,9 @@
 #include "server/program.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,8 +11,11 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/headless/storage/staged_files.h"
 #include "engine/headless/storage/storage.h"
+#include "engine/headless/world.h"
 #include "tests/fixture/test_world.h"
+#include "tests/fixture/unreadable_file.h"
 #include "tests/server/child_process.h"
 
 namespace loam {
@@ -51,6 +56,17 @@ class Program : public testing::Test {
     waitpid(child, &status, 0);
     for (const int end : {input[0], input[1], printed[0]}) close(end);
     return status;
+  }
+
+  /// A save of `name` that was cut short after its commit and before the copy went into place, as by a kill.
+  void cut_short_after_commit(const std::string& name, const std::string& text) {
+    headless::Storage storage(folder.path("world/world.sqlite"));
+    headless::StagedFiles files(folder.path("world"), storage, folder.world().host());
+    files.interruption = [steps = 0]() mutable {
+      if (++steps == 2) throw std::runtime_error("killed");
+    };
+    files.write(name, text, FileAccess::usual);
+    EXPECT_ANY_THROW(files.commit());
   }
 
   TestWorld folder;
@@ -134,6 +150,93 @@ TEST_F(Program, AFailedSaveSaysSoAndLeavesTheLastGoodOne) {
   EXPECT_THAT(out.str(), AllOf(HasSubstr("log error: The world could not be saved"), HasSubstr("still running")));
   EXPECT_EQ(play("find default:stone"), 0);
   EXPECT_THAT(out.str(), HasSubstr("found 1 "));
+}
+
+TEST_F(Program, AStartAfterASaveCutShortKeepsAFileChangedByHandAndNamesWhatItRemoves) {
+  arguments.multiplayer = true;
+  arguments.settings.push_back("name=admin");
+  const std::string auth = folder.path("world/auth.txt");
+  const std::string users[] = {"world/notes.txt.1.-.saving", "world/diary.2024.-.saving"};
+  const auto append = [&] { std::ofstream(auth, std::ios::app) << "dave::interact:\n"; };
+  const auto remove = [&] { std::filesystem::remove(auth); };
+  const std::pair<std::function<void()>, std::string_view> EDITS[] = {{[] {}, ""}, {append, "added"}, {remove, "gone"}};
+  for (const auto& [edit, naming] : EDITS) {
+    std::filesystem::remove_all(folder.path("world"));
+    ASSERT_EQ(play("join admin\njoin bob\nsave\njoin carol\n"), 0);
+    for (const std::string& user : users) folder.write(user, "the user's");
+    cut_short_after_commit("auth.txt", *folder.read("world/auth.txt") + "erin::interact:\n");
+    edit();
+
+    EXPECT_EQ(play("echo started"), 0) << naming;
+    EXPECT_THAT(out.str(), HasSubstr("started"));
+    const std::string accounts = folder.read("world/auth.txt").value_or("");
+    const std::string warning = "auth.txt has changed since the save that was cut short, and is kept as it is";
+    if (naming.empty()) {
+      EXPECT_THAT(accounts, HasSubstr("erin::interact:"));
+      EXPECT_THAT(out.str(), Not(HasSubstr(warning)));
+    } else {
+      EXPECT_THAT(accounts, Not(HasSubstr("erin"))) << naming;
+      EXPECT_EQ(accounts.find("dave::interact:") != accounts.npos, naming == "added") << naming;
+      EXPECT_THAT(out.str(), HasSubstr("log warning: " + warning)) << naming;
+      EXPECT_THAT(*folder.read("world/loam.log"), HasSubstr("warning: " + warning)) << naming;
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path("world")))
+      EXPECT_FALSE(entry.path().filename().string().starts_with("auth.txt.")) << entry.path();
+    for (const std::string& user : users) EXPECT_EQ(folder.read(user), "the user's") << user;
+  }
+}
+
+TEST_F(Program, AnAccountsFileThatCannotBeReadIsNeitherReplacedNorSaidToBeSaved) {
+  arguments.multiplayer = true;
+  arguments.settings.push_back("name=admin");
+  ASSERT_EQ(play("join admin\njoin bob\n"), 0);
+  arguments.script = folder.path("input");
+  ASSERT_EQ(mkfifo(arguments.script->c_str(), S_IRUSR | S_IWUSR), 0);
+  give_to_other_user(folder.path(""));
+
+  const std::string output = folder.path("output");
+  const int status_pipe = [&] {
+    const pid_t child = fork();
+    if (child == 0) {
+      std::ofstream stream(output);
+      _exit(become_other_user() ? run_program(arguments, stream, stream) : 125);
+    }
+    const int input = open(arguments.script->c_str(), O_WRONLY);
+    const auto say = [&](std::string_view lines) { return write(input, lines.data(), lines.size()); };
+    say("join admin\necho ready\n");
+    for (int waited = 0; folder.read("output").value_or("").find("ready") == std::string::npos; ++waited) {
+      if (waited == 3000 || waitpid(child, nullptr, WNOHANG) == child) return -1;
+      usleep(10'000);
+    }
+    // The owner puts accounts of their own in place, closed to the program.
+    folder.write("world/theirs", "owner::interact:\n");
+    std::filesystem::rename(folder.path("world/theirs"), folder.path("world/auth.txt"));
+    close_to_other_user(folder.path("world/auth.txt"));
+    say("/grant bob fly\nsave\n/auth_save\nquit\n");
+    close(input);
+    int status = -1;
+    waitpid(child, &status, 0);
+    return status;
+  }();
+
+  EXPECT_TRUE(WIFEXITED(status_pipe)) << status_pipe;
+  const std::string printed = folder.read("output").value_or("");
+  EXPECT_THAT(printed, AllOf(HasSubstr("chat admin: Failed to write the auth.txt file."),
+                             HasSubstr("auth.txt cannot be read, and is not overwritten"),
+                             Not(HasSubstr("successfully saved"))));
+  EXPECT_EQ(folder.read("world/auth.txt"), "owner::interact:\n");
+}
+
+TEST_F(Program, NewAccountsAreClosedToOthersAndAnOwnersChoiceStays) {
+  namespace fs = std::filesystem;
+  arguments.multiplayer = true;
+  ASSERT_EQ(play("join ann\nsave\njoin bob"), 0);
+  const std::string auth = folder.path("world/auth.txt");
+  EXPECT_EQ(fs::status(auth).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  fs::permissions(auth, fs::perms::group_read, fs::perm_options::add);
+  ASSERT_EQ(play("join cid\nsave\njoin dee\nsay /auth_save"), 0);
+  EXPECT_THAT(*folder.read("world/auth.txt"), HasSubstr("dee:"));
+  EXPECT_EQ(fs::status(auth).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
 
 }  // namespace

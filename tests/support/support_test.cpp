@@ -6,6 +6,7 @@
 #include "support/record.h"
 #include "support/utf8.h"
 #include "tests/fixture/scene.h"
+#include "tests/fixture/unreadable_file.h"
 
 namespace loam {
 namespace {
@@ -80,6 +81,33 @@ TEST_F(Files, AReplacedFileStaysClosedToOthers) {
   fs::permissions(path("closed"), fs::perms::owner_read | fs::perms::owner_write);
   ASSERT_FALSE(write_file(path("closed"), "new"));
   EXPECT_EQ(fs::status(path("closed")).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST_F(Files, AFileThatCannotBeReadIsNotReplaced) {
+  write("theirs", "their accounts");
+  give_to_other_user(path(""));
+  close_to_other_user(path("theirs"));
+  EXPECT_EQ(run_as_other_user([&] { return write_file(path("theirs"), "ours") ? 1 : 0; }), 1);
+  std::filesystem::permissions(path("theirs"), std::filesystem::perms::owner_read);
+  EXPECT_EQ(read("theirs"), "their accounts");
+  EXPECT_FALSE(std::filesystem::exists(path("theirs.tmp")));
+}
+
+TEST_F(Files, AFileForItsOwnerIsClosedToOthersFromTheStartAndAnOldOneKeepsItsMode) {
+  namespace fs = std::filesystem;
+  constexpr fs::perms owner = fs::perms::owner_read | fs::perms::owner_write;
+  // A temporary file that an earlier write left open to everyone.
+  write("new.tmp", "");
+  fs::permissions(path("new.tmp"), fs::perms::all);
+  ASSERT_FALSE(write_file(path("new"), "secret", FileAccess::owner_only));
+  EXPECT_EQ(fs::status(path("new")).permissions(), owner);
+  ASSERT_FALSE(write_synced_file(path("copy"), "secret", path("absent"), FileAccess::owner_only));
+  EXPECT_EQ(fs::status(path("copy")).permissions(), owner);
+
+  write("shared", "old");
+  fs::permissions(path("shared"), owner | fs::perms::group_read);
+  ASSERT_FALSE(write_file(path("shared"), "new", FileAccess::owner_only));
+  EXPECT_EQ(fs::status(path("shared")).permissions(), owner | fs::perms::group_read);
 }
 
 TEST_F(Files, SettingAsideOverwritesNothing) {

@@ -14,8 +14,12 @@
 namespace loam::headless {
 namespace {
 
+using ::testing::Pair;
+
 constexpr auto WORLD = Storage::NamedTable::world;
 constexpr std::string_view FILES[] = {"auth.txt", "railcart.txt"};
+
+FileAccess access_of(std::string_view name) { return name == "auth.txt" ? FileAccess::owner_only : FileAccess::usual; }
 
 /// A database and two files that its saves write. The world of the scene only lends its log.
 class SavedFiles : public Scene {
@@ -32,7 +36,7 @@ class SavedFiles : public Scene {
         if (++done == steps) _exit(0);
       };
       storage.store(WORLD, "text", text);
-      for (const std::string_view name : FILES) files.write(name, text, FileAccess::usual);
+      for (const std::string_view name : FILES) files.write(name, text, access_of(name));
       files.commit();
       _exit(0);
     }
@@ -77,15 +81,55 @@ TEST_F(SavedFiles, AFileEditedByHandAfterAKillIsKeptAsItIs) {
   EXPECT_THAT(log, Contains(HasSubstr("auth.txt has changed since the save that was cut short")));
 }
 
-TEST_F(SavedFiles, OnlyItsOwnCopiesAreSweptAway) {
-  const std::string others[] = {"notes.saving", "auth.txt.saving", "plan.v2.saving"};
+TEST_F(SavedFiles, OnlyCopiesOfItsOwnFilesAreSweptAwayAndEachIsNamed) {
+  const std::string others[] = {"notes.saving", "auth.txt.saving", "plan.v2.saving", "notes.txt.1.-.saving",
+                                "diary.2024.-.saving"};
   for (const std::string& other : others) write(other, "not ours");
   save_in_a_process("old");
   save_in_a_process("new", 2);
+  log.clear();
   EXPECT_THAT(reopen(), ElementsAre("old", "old", "old"));
   for (const std::string& other : others) EXPECT_EQ(read(other), "not ours") << other;
   for (const auto& entry : std::filesystem::directory_iterator(path("")))
     EXPECT_FALSE(entry.path().filename().string().starts_with("auth.txt.2.")) << entry.path();
+  EXPECT_THAT(log, UnorderedElementsAre(StartsWith("warning: Removed auth.txt.2."),
+                                        StartsWith("warning: Removed railcart.txt.2.")));
+}
+
+TEST_F(SavedFiles, WhatTheFirstSaveOfAFileLeftGoesWithTheNextSaveOfIt) {
+  save_in_a_process("first", 1);
+  const std::string left = path("auth.txt.1.-.saving");
+  ASSERT_TRUE(std::filesystem::exists(left));
+  EXPECT_THAT(reopen(), ElementsAre("-", "-", "-"));
+  EXPECT_TRUE(std::filesystem::exists(left)) << "no save of this world has been handed auth.txt yet";
+  save_in_a_process("second");
+  EXPECT_THAT(reopen(), ElementsAre("second", "second", "second"));
+  for (const auto& entry : std::filesystem::directory_iterator(path("")))
+    EXPECT_NE(entry.path().extension(), ".saving") << entry.path();
+}
+
+TEST_F(SavedFiles, ACopyOfAFileForItsOwnerIsClosedToOthersBeforeItHoldsAnything) {
+  namespace fs = std::filesystem;
+  save_in_a_process("old");
+  fs::permissions(path("auth.txt"), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  fs::remove(path("railcart.txt"));
+  std::map<std::string, fs::perms> modes;
+  {
+    Storage storage(file);
+    StagedFiles files(path(""), storage, world().host());
+    files.interruption = [&] {
+      for (const auto& entry : fs::directory_iterator(path("")))
+        if (entry.path().extension() == ".saving") modes[entry.path().filename()] = entry.status().permissions();
+    };
+    files.write("auth.txt", "new", FileAccess::owner_only);
+    files.write("secret", "new", FileAccess::owner_only);
+    files.commit();
+  }
+  constexpr fs::perms owner = fs::perms::owner_read | fs::perms::owner_write;
+  EXPECT_THAT(modes, UnorderedElementsAre(Pair(StartsWith("auth.txt."), owner | fs::perms::group_read),
+                                          Pair(StartsWith("secret."), owner)));
+  EXPECT_EQ(fs::status(path("secret")).permissions(), owner);
+  EXPECT_EQ(fs::status(path("auth.txt")).permissions(), owner | fs::perms::group_read);
 }
 
 TEST_F(SavedFiles, ACommitThatFindsTheDiskFullLeavesNoCopiesAndCanBeRepeated) {
