@@ -88,6 +88,8 @@ void Console::fail_with(const std::exception& failure) {
 }
 
 int Console::finish() {
+  // What the rules could not write as they stopped, such as accounts that another user's file keeps out, is lost.
+  const int errors_before = output.errors_logged();
   try {
     world.shut_down();
   } catch (const headless::StorageError& failure) {
@@ -95,7 +97,7 @@ int Console::finish() {
   } catch (const std::exception& failure) {
     fail_with(failure);
   }
-  if (!attempt_to_save(options_.save_settings)) has_errors_ = true;
+  if (!attempt_to_save(options_.save_settings) || output.errors_logged() > errors_before) has_errors_ = true;
   output.flush();
   return has_errors_ ? EXIT_FAILURE : EXIT_SUCCESS;
 }

@@ -89,6 +89,7 @@ void Output::write_to_log(LogLevel level, std::string_view text) {
 }
 
 void Output::log(LogLevel level, std::string_view text) {
+  if (level == LogLevel::error) ++errors_logged_;
   write_to_log(level, text);
   if (verbose_ || level >= LogLevel::warning) line("log ", level_name(level), ": ", text);
 }

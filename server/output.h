@@ -40,6 +40,8 @@ class Output final : public headless::Screen {
   void write_to_log(LogLevel level, std::string_view text);
 
   void log(LogLevel level, std::string_view text) override;
+  /// How many errors have been logged so far.
+  int errors_logged() const { return errors_logged_; }
   void chat(std::string_view player, std::string_view text) override;
   void form(std::string_view player, std::string_view formname, std::string_view formspec) override;
   void sound(SoundHandle, std::string_view name, const SoundParams& params) override;
@@ -55,6 +57,7 @@ class Output final : public headless::Screen {
   std::ostream& errors_;
   bool verbose_;
   bool shows_progress_ = false;
+  int errors_logged_ = 0;
   std::ofstream log_;
 };
 

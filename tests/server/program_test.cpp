@@ -219,7 +219,7 @@ TEST_F(Program, AnAccountsFileThatCannotBeReadIsNeitherReplacedNorSaidToBeSaved)
     return status;
   }();
 
-  EXPECT_TRUE(WIFEXITED(status_pipe)) << status_pipe;
+  EXPECT_TRUE(WIFEXITED(status_pipe) && WEXITSTATUS(status_pipe) == 1) << "the accounts were not saved at exit";
   const std::string printed = folder.read("output").value_or("");
   EXPECT_THAT(printed, AllOf(HasSubstr("chat admin: Failed to write the auth.txt file."),
                              HasSubstr("auth.txt cannot be read, and is not overwritten"),
