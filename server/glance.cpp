@@ -21,9 +21,14 @@ Glance::Glance(const Console& console, const PointedThing& target) {
   }
 
   if (const Player* player = console.current_player()) {
-    const auto& form = console.world.connection(player->name())->open_form();
+    const headless::Connection& client = *console.world.connection(player->name());
+    const PhysicsOverride physics = player->get_physics_override();
+    const Animation& animation = player->get_animation();
     seen_.push_back(concat(shown(player->get_pos()), ' ', player->get_hp(), ' ', player->get_breath(), ' ',
-                           player->get_attach() != nullptr, ' ', form ? form->name : "-"));
+                           player->get_attach() != nullptr, ' ', client.open_form() ? client.open_form()->name : "-"));
+    seen_.push_back(concat(shown({physics.speed, physics.jump, physics.gravity}), ' ',
+                           shown({animation.frames.x, animation.frames.y, animation.speed}), ' ', client.hud().size()));
+    seen_.push_back(player->get_inventory_formspec());
     add_inventory(core.inventories.find(InventoryLocation::of_player(player->name())));
   }
   const std::vector<Entity*> entities = core.objects.get_active_entities();
