@@ -43,4 +43,10 @@ std::string title_of(const ItemDefinition& item) {
   return title.empty() ? item.name : title;
 }
 
+std::string title_of(const ItemStack& stack) {
+  if (stack.empty()) return "the hand";
+  const ItemDefinition* item = stack.definition();
+  return item ? title_of(*item) : stack.name();
+}
+
 }  // namespace loam

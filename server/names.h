@@ -16,5 +16,7 @@ const ItemDefinition& node_named(const Core& core, std::string_view name);
 
 /// What people call an item: the first line of its description, or else its name.
 std::string title_of(const ItemDefinition& item);
+/// The same for what a wielded stack holds: "the hand" when it is empty.
+std::string title_of(const ItemStack& stack);
 
 }  // namespace loam

@@ -94,9 +94,13 @@ void Output::log(LogLevel level, std::string_view text) {
   if (verbose_ || level >= LogLevel::warning) line("log ", level_name(level), ": ", text);
 }
 
-void Output::chat(std::string_view player, std::string_view text) { line("chat ", player, ": ", text); }
+void Output::chat(std::string_view player, std::string_view text) {
+  ++told_;
+  line("chat ", player, ": ", text);
+}
 
 void Output::form(std::string_view player, std::string_view formname, std::string_view formspec) {
+  ++told_;
   line("form ", player, ' ', formname.empty() ? "-" : formname, ": ", formspec);
 }
 
@@ -113,6 +117,7 @@ void Output::hud(std::string_view player, std::string_view change) {
 }
 
 void Output::disconnected(std::string_view player, std::string_view reason) {
+  ++told_;
   note(player, " is disconnected: ", reason);
 }
 

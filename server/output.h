@@ -33,6 +33,8 @@ class Output final : public headless::Screen {
   /// For a terminal: stays until the next line or flush takes its place.
   void progress(std::string_view text);
   void flush();
+  /// How many chat lines, forms and disconnections have been shown to players so far.
+  int told() const { return told_; }
 
   /// From now on the whole log is appended to that file. Throws when it cannot be opened.
   void keep_log_in(const std::string& path);
@@ -58,6 +60,7 @@ class Output final : public headless::Screen {
   bool verbose_;
   bool shows_progress_ = false;
   int errors_logged_ = 0;
+  int told_ = 0;
   std::ofstream log_;
 };
 

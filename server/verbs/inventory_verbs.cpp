@@ -3,6 +3,7 @@
 
 #include "engine/api/item_name.h"
 #include "engine/headless/items/recipe_book.h"
+#include "server/glance.h"
 #include "server/shown_grid.h"
 #include "server/suggestion.h"
 #include "server/verbs/verbs.h"
@@ -40,7 +41,10 @@ std::optional<int> read_last_count(Words& words) {
 
 void drop(Console& console, Words& words) {
   const std::optional<int> count = read_last_count(words);
+  const ItemStack wielded = console.player().get_wielded_item();
+  const Glance glance(console, {});
   insist(console.client().drop(count));
+  if (console.current_player() && Glance(console, {}) == glance) throw Refused(title_of(wielded), " cannot be dropped");
 }
 
 /// A mistyped inventory or list is refused with the nearest name; the engine checks all the rest.
@@ -52,13 +56,69 @@ void require_list(const Console& console, const headless::Slot& slot) {
   throw Refused("there is no list ", cited(slot.list), suggestion(slot.list, lists));
 }
 
+/// As a line names it: [PLACE/]LIST:INDEX.
+std::string slot_title(const headless::Slot& slot) {
+  const InventoryLocation& place = slot.location;
+  const std::string owner = place.kind == InventoryLocation::Kind::node       ? concat(shown(place.pos), '/')
+                            : place.kind == InventoryLocation::Kind::detached ? concat(place.name, '/')
+                                                                              : std::string();
+  return concat(owner, slot.list, ':', slot.index + 1);
+}
+
+/// Empty where there is no such slot.
+ItemStack stack_in(const Console& console, const headless::Slot& slot) {
+  const Inventory* inventory = console.inventory(slot.location);
+  const InventoryList* list = inventory ? lookup(*inventory, slot.list) : nullptr;
+  const auto index = static_cast<size_t>(slot.index);
+  return list && index < list->stacks.size() ? list->stacks[index] : ItemStack();
+}
+
+/// How many of a stack a slot can take, whatever the rules of its inventory say.
+int room_for(const ItemStack& stack, const ItemStack& there) {
+  if (there.empty()) return stack.stack_max();
+  return there.name() == stack.name() ? std::max(0, stack.stack_max() - there.count()) : 0;
+}
+
+struct Stacks {
+  ItemStack from, to;
+};
+
+/// A move that the rules limited or declined says how many moved, and why no more. What moved either left the source
+/// or arrived: a creative inventory gives without losing, and a bin takes without keeping.
+void require_moved(const headless::Slot& to, const Stacks& before, const Stacks& after, int asked) {
+  const ItemStack& source = before.from;
+  const ItemStack& destination = before.to;
+  const auto held = [&](const ItemStack& stack) { return stack.name() == source.name() ? stack.count() : 0; };
+  const int moved = std::max(held(source) - held(after.from), held(after.to) - held(destination));
+  if (moved >= asked) return;
+  const std::string slot = slot_title(to);
+  if (moved <= 0 && !destination.empty() && destination.name() != source.name())
+    throw Refused("nothing moved: the stacks may not change places with ", slot);
+  if (moved <= 0) throw Refused("nothing moved: ", slot, " does not take ", source.name());
+  const std::string only = concat("only ", moved, " of ", asked, " moved: ");
+  if (moved == source.count()) throw Refused(only, "there were no more");
+  if (moved == room_for(source, destination)) throw Refused(only, slot, " had room for no more");
+  throw Refused(only, slot, " takes no more");
+}
+
+bool is_same_slot(const headless::Slot& one, const headless::Slot& other) {
+  return one.location == other.location && one.list == other.list && one.index == other.index;
+}
+
 void put(Console& console, Words& words) {
   const headless::Slot from = words.slot();
   const headless::Slot to = words.slot();
   const std::optional<int> count = read_last_count(words);
   require_list(console, from);
   require_list(console, to);
+  if (is_same_slot(from, to)) throw Refused("nothing moved: that is the same slot");
+
+  const Stacks before{stack_in(console, from), stack_in(console, to)};
   insist(console.client().put(from, to, count));
+  // Taking from the crafting result crafts the whole of it, however many were asked for.
+  const bool crafts = from.list == "craftpreview";
+  require_moved(to, before, {stack_in(console, from), stack_in(console, to)},
+                crafts ? 1 : count.value_or(before.from.count()));
 }
 
 /// Rows of item names, "" for an empty cell.
@@ -124,10 +184,22 @@ void craft(Console& console, Words& words) {
     if (count > before[name]) console.output.note("crafted ", count - before[name], ' ', name);
 }
 
+/// A client sends only the fields of a form on its screen; the inventory form is always at hand.
+void require_open(const Console& console, std::string_view form) {
+  const std::optional<headless::ShownForm>& open = console.client().open_form();
+  const std::optional<Vec3> pos = string_to_pos(form);
+  if (form == "-" || (open && open->name == (pos ? headless::node_form_name(to_node(*pos)) : form))) return;
+  throw Refused("form ", cited(form), " is not open; ",
+                !open                ? "no form is"
+                : open->name.empty() ? "the inventory form is"
+                                     : concat(cited(open->name), " is"));
+}
+
 void submit(Console& console, Words& words) {
   const bool is_relative = words.at_position() && contains(words.peek(), "~");
   const std::string form = is_relative ? shown(words.cell()) : std::string(words.word("FORM"));
   const Fields fields = words.fields();
+  require_open(console, form);
   insist(console.client().submit(form == "-" ? "" : form, fields));
 }
 
@@ -137,7 +209,8 @@ constexpr Verb VERBS[] = {
     {"drop", "[COUNT]", "drop from the wielded stack, all of it by default", drop},
     {"put", "SLOT SLOT [COUNT]", "move items, all by default", put},
     {"craft", "[PATTERN]", "craft once; a PATTERN first fills the grid that the open form shows", craft, item_names},
-    {"submit", "FORM [FIELD=VALUE]...", "send a form's fields; - is the inventory form; quit=true closes", submit},
+    {"submit", "FORM [FIELD=VALUE]...", "send the open form's fields; - is the inventory form; quit=true closes",
+     submit},
 };
 
 }  // namespace

@@ -63,7 +63,9 @@ void find(Console& console, Words& words) {
 void inv(Console& console, Words& words) {
   const InventoryLocation place = words.place();
   words.end();
-  if (const Inventory* inventory = console.inventory(place)) print_slots(console.output, *inventory);
+  const Inventory* inventory = console.inventory(place);
+  if (!inventory) throw Refused("there is no inventory at ", shown(place.pos));
+  print_slots(console.output, *inventory);
 }
 
 /// "" when it shows none.

@@ -24,11 +24,13 @@ using testing::StartsWith;
 class ConsoleLines : public testing::Test {
  protected:
   /// Starts the world, or starts it again from its last save, with alice as the current player and empty-handed.
-  void start(ConsoleOptions options = {}, bool verbose = false) {
+  void start(ConsoleOptions options = {}, bool verbose = false, std::string_view more_settings = "") {
     console.reset();
     server.reset();
     output.emplace(printed, printed, verbose);
-    settings.read("mg_name = singlenode\nactive_block_range = 1\nmobs_spawn = false\nname = alice", "test");
+    settings.read(
+        concat("mg_name = singlenode\nactive_block_range = 1\nmobs_spawn = false\nname = alice\n", more_settings),
+        "test");
     server.emplace(headless::WorldOptions{folder.path(""), default_game_path(), false, 1}, settings, storage, *output);
     console.emplace(*server, *output, std::move(options));
     console->start();
@@ -144,6 +146,47 @@ TEST_F(ConsoleLines, WhatCannotBeDoneIsRefusedAndIsNoError) {
   EXPECT_EQ(console->finish(), 0);
 }
 
+TEST_F(ConsoleLines, AnActionThatTheRulesDeclineSaysWhyAndChangesNothing) {
+  start({}, false, "only_peaceful_mobs = true");
+  run("fill -4,-1,-4 4,-1,4 default:stone\nfill 2,0,3 3,0,3 default:stone\nfill 1,0,1 default:dirt\n"
+      "protect 1,0,1 1,1,1 carol\njoin bob");
+  const char* stacks[] = {"default:sword_steel", "default:dirt 5",      "default:cobble 63",
+                          "default:cobble 10",   "mobs_monster:zombie", "farming:hoe_steel"};
+  console->player().get_inventory().clear("main");
+  for (int slot = 0; slot < std::ssize(stacks); ++slot)
+    console->player().get_inventory().set_stack("main", slot, console->core.stack(stacks[slot]));
+  const Names before = run("inv\nfind default:dirt\nobjects");
+
+  const std::pair<const char*, const char*> cases[] = {
+      {"put main:1 bob_armor/armor:1", "refused: nothing moved: bob_armor/armor:1 does not take default:sword_steel"},
+      {"put main:1 main:1", "refused: nothing moved: that is the same slot"},
+      {"wield default:dirt\nplace 3,0,3 -x", "refused: there is no room for Dirt: 2,0,3 holds Stone"},
+      {"wield default:dirt\nplace 1,0,1", "refused: 1,1,1 is protected"},
+      {"wield hand\ndig 1,0,1", "refused: 1,0,1 is protected"},
+      {"wield mobs_monster:zombie\nclick 0,-1,0",
+       "refused: no monster comes into this world while "
+       "only_peaceful_mobs is on"},
+      {"wield hand\nclick 0,-1,0", "refused: nothing comes of clicking Stone with the hand"},
+      {"wield hand\nclick", "refused: nothing comes of clicking nothing with the hand"},
+      {"wield farming:hoe_steel\nuse 0,-1,0", "refused: nothing comes of using Steel Hoe on Stone"},
+      {"punch 0,3,0", "refused: there is nothing to punch at 0,3,0"},
+      {"submit nosuch:form a=b", R"(refused: form "nosuch:form" is not open; no form is)"},
+      {"submit 1,0,1 quit=true", R"(refused: form "1,0,1" is not open; no form is)"},
+      {"inv 9,9,9", "refused: there is no inventory at 9,9,9"},
+  };
+  for (const auto& [line, refusal] : cases) EXPECT_THAT(run(line), ElementsAre(refusal)) << line;
+  EXPECT_EQ(run("wield 1\ninv\nfind default:dirt\nobjects"), before);
+
+  // What does move stays moved.
+  EXPECT_THAT(
+      run("put main:2 main:9 10\nput main:4 main:3\ninv"),
+      ElementsAre("refused: only 5 of 10 moved: there were no more",
+                  "refused: only 1 of 10 moved: main:3 had room for no more", "slot main:1 default:sword_steel",
+                  "slot main:3 default:cobble 64", "slot main:4 default:cobble 9", "slot main:5 mobs_monster:zombie",
+                  "slot main:6 farming:hoe_steel", "slot main:9 default:dirt 5"));
+  EXPECT_EQ(console->finish(), 0);
+}
+
 TEST_F(ConsoleLines, AMistypedInventoryOrListIsRefusedWithTheNearestName) {
   const std::pair<const char*, const char*> cases[] = {
       {"inv spilt", R"(refused: there is no inventory "spilt"; did you mean split?)"},
@@ -178,6 +221,7 @@ TEST_F(ConsoleLines, TextsPassThroughFormsAndCannotForgeALine) {
     console->core.players.chat_send_player(player.name(), concat(form, '|', fields.at("a"), '|', fields.at("b")));
     return true;
   });
+  console->core.players.show_formspec("alice", "test:form", "size[1,1]");
   EXPECT_THAT(run(R"(submit test:form a="x\nrefused: \027" b=1=2)"),
               ElementsAre(R"(chat alice: test:form|x\nrefused: \x1b|1=2)"));
   EXPECT_THAT(run("say é\u2028\r."), ElementsAre(R"(chat alice: <alice> é\xe2\x80\xa8\r.)"));

@@ -1,0 +1,46 @@
+#include "server/glance.h"
+
+#include <algorithm>
+
+namespace loam {
+
+Glance::Glance(const Console& console, const PointedThing& target) {
+  Core& core = console.core;
+  if (target.is_node()) {
+    for (const NodePos pos : {target.under, target.above}) {
+      const Node node = core.map.get_node(pos);
+      seen_.push_back(concat(node.name(), ' ', int{node.param2}));
+      const NodeMetadata* metadata = core.map.find_metadata(pos);
+      if (!metadata) continue;
+      for (const auto& [key, value] : metadata->fields) seen_.push_back(concat(key, '=', value));
+      add_inventory(&metadata->inventory);
+    }
+  } else if (const Object* object = target.ref.get()) {
+    seen_.push_back(concat(shown(object->get_pos()), ' ', object->get_hp(), ' ', object->get_attach() != nullptr));
+    if (const Entity* entity = object->get_entity()) seen_.push_back(entity->snapshot());
+  }
+
+  if (const Player* player = console.current_player()) {
+    const headless::Connection& client = *console.world.connection(player->name());
+    const PhysicsOverride physics = player->get_physics_override();
+    const Animation& animation = player->get_animation();
+    seen_.push_back(concat(shown(player->get_pos()), ' ', player->get_hp(), ' ', player->get_breath(), ' ',
+                           player->get_attach() != nullptr, ' ', client.open_form() ? client.open_form()->name : "-"));
+    seen_.push_back(concat(shown({physics.speed, physics.jump, physics.gravity}), ' ',
+                           shown({animation.frames.x, animation.frames.y, animation.speed}), ' ', client.hud().size()));
+    seen_.push_back(player->get_inventory_formspec());
+    add_inventory(core.inventories.find(InventoryLocation::of_player(player->name())));
+  }
+  const std::vector<Entity*> entities = core.objects.get_active_entities();
+  seen_.push_back(
+      concat(std::ranges::count_if(entities, [](const Entity* entity) { return !entity->object().is_removed(); }),
+             " entities, told ", console.output.told()));
+}
+
+void Glance::add_inventory(const Inventory* inventory) {
+  if (!inventory) return;
+  for (const auto& [name, list] : *inventory)
+    for (const ItemStack& stack : list.stacks) seen_.push_back(concat(name, ' ', stack.to_string()));
+}
+
+}  // namespace loam
