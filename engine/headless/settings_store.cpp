@@ -94,11 +94,10 @@ void SettingsStore::check_file(std::string_view file_name) {
   struct Given {
     size_t line;
     std::string_view key, value;
-    auto operator<=>(const Given&) const = default;
   };
   std::vector<Given> in_file_order;
   for (const auto& [key, entry] : entries_) in_file_order.push_back({entry.line, key, entry.value});
-  std::ranges::sort(in_file_order);
+  std::ranges::sort(in_file_order, {}, &Given::line);
   for (const auto& [line, key, value] : in_file_order)
     check(key, value, {.where = concat(file_name, ": line ", line + 1, ": "), .names_unknown_keys = true});
 }
