@@ -28,6 +28,7 @@ int run_world(const Arguments& arguments, Output& output) {
   LineReader input(arguments.script, signals);
   WorldFolder folder(arguments.world, arguments.settings);
   output.keep_log_in(folder.log_path());
+  folder.settings().report_warnings_to([&](std::string_view warning) { output.log(LogLevel::warning, warning); });
 
   const headless::WorldOptions options{arguments.world, default_game_path(), !arguments.multiplayer, arguments.seed};
   GameServer server(options, folder.settings(), folder.storage(), output);

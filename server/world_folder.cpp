@@ -74,9 +74,11 @@ WorldFolder::WorldFolder(std::string path, const Names& overrides) : path_(std::
 void WorldFolder::override_setting(std::string_view assignment) {
   const size_t equals = assignment.find('=');
   const std::string_view key = trim(assignment.substr(0, equals));
+  if (equals == assignment.npos || !headless::SettingsStore::can_hold_key(key))
+    throw std::runtime_error(concat("--set ", quote(assignment), ": expected KEY=VALUE"));
   // The value stays out of the message: it may be a password.
-  if (equals == assignment.npos || !settings_.override_for_run(key, assignment.substr(equals + 1)))
-    throw std::runtime_error(concat("--set ", quote(key), ": expected KEY=VALUE"));
+  if (!settings_.override_for_run(key, assignment.substr(equals + 1)))
+    throw std::runtime_error(concat("--set ", key, ": the value holds a line break or another control character"));
 }
 
 void WorldFolder::read_settings() {

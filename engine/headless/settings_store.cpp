@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/headless/known_settings.h"
+
 namespace loam::headless {
 namespace {
 
@@ -17,20 +19,29 @@ constexpr Default DEFAULTS[] = {
     {"time_speed", "72"},
 };
 
+constexpr std::string_view UNKNOWN_KEY = "no setting of that name is known here; a module of your own may read it";
+
 bool is_control(char c) { return static_cast<unsigned char>(c) < ' ' || c == '\x7f'; }
 
 /// Whether a line `key = value` would read back as just that.
 bool fits_a_line(std::string_view key, std::string_view value) {
-  return !key.empty() && !key.starts_with('#') &&
-         std::ranges::none_of(key, [](char c) { return is_control(c) || c == ' ' || c == '='; }) &&
+  return SettingsStore::can_hold_key(key) &&
          std::ranges::none_of(value, [](char c) { return is_control(c) && c != '\t'; });
 }
 
 }  // namespace
 
+bool SettingsStore::can_hold_key(std::string_view key) {
+  return !key.empty() && !key.starts_with('#') &&
+         std::ranges::none_of(key, [](char c) { return is_control(c) || c == ' ' || c == '='; });
+}
+
 std::optional<std::string> SettingsStore::get(std::string_view key) const {
-  if (const std::string* value = lookup(overrides_, key)) return *value;
-  if (const Entry* entry = lookup(entries_, key)) return entry->value;
+  if (const std::string* given = given_value(key)) {
+    const KnownSetting* known = find_known_setting(key);
+    if (!known) return *given;
+    if (auto usable = read_setting(*known, *given).value) return usable;
+  }
   for (const Default& fallback : DEFAULTS)
     if (fallback.key == key) return std::string(fallback.value);
   return {};
@@ -45,13 +56,15 @@ bool SettingsStore::set(std::string_view key, std::string_view value) {
   lines_[entry.line] = concat(key, " = ", entry.value);
   erase_key(overrides_, key);
   refresh();
+  check(key, entry.value, {.where = ""});
   return true;
 }
 
 bool SettingsStore::override_for_run(std::string_view key, std::string_view value) {
   if (!fits_a_line(key, value)) return false;
-  overrides_.insert_or_assign(std::string(key), std::string(trim(value)));
+  const std::string& given = overrides_.insert_or_assign(std::string(key), std::string(trim(value))).first->second;
   refresh();
+  check(key, given, {.where = "--set ", .names_unknown_keys = true});
   return true;
 }
 
@@ -74,6 +87,46 @@ void SettingsStore::read(std::string_view text, std::string_view file_name) {
   lines_ = std::move(lines);
   entries_ = std::move(entries);
   refresh();
+  check_file(file_name);
+}
+
+void SettingsStore::check_file(std::string_view file_name) {
+  struct Given {
+    size_t line;
+    std::string_view key, value;
+  };
+  std::vector<Given> in_file_order;
+  for (const auto& [key, entry] : entries_) in_file_order.push_back({entry.line, key, entry.value});
+  std::ranges::sort(in_file_order, {}, &Given::line);
+  for (const auto& [line, key, value] : in_file_order)
+    check(key, value, {.where = concat(file_name, ": line ", line + 1, ": "), .names_unknown_keys = true});
+}
+
+void SettingsStore::report_warnings_to(std::function<void(std::string_view)> report) {
+  report_ = std::move(report);
+  for (const std::string& warning : std::exchange(pending_, {})) report_(warning);
+}
+
+const std::string* SettingsStore::given_value(std::string_view key) const {
+  if (const std::string* value = lookup(overrides_, key)) return value;
+  const Entry* entry = lookup(entries_, key);
+  return entry ? &entry->value : nullptr;
+}
+
+void SettingsStore::check(std::string_view key, std::string_view value, const Check& how) {
+  const KnownSetting* known = find_known_setting(key);
+  if (!known && (!how.names_unknown_keys || is_module_key(key))) return;
+  // An unknown key's value stays out of the message: it may be a mistyped password.
+  const std::string complaint = known ? read_setting(*known, value).complaint : std::string(UNKNOWN_KEY);
+  if (complaint.empty()) return;
+  warn(concat(how.where, key, ": ", complaint));
+}
+
+void SettingsStore::warn(std::string warning) {
+  if (report_)
+    report_(warning);
+  else
+    pending_.push_back(std::move(warning));
 }
 
 void SettingsStore::refresh() {

@@ -110,6 +110,8 @@ TEST_F(Program, AWorldThatCannotStartGivesOneErrorAndIsLeftAlone) {
   expect_error("script/world");
   arguments.settings = {"lonely"};
   expect_error("lonely");
+  arguments.settings = {"=x"};
+  expect_error(R"(--set "=x")");
   arguments.script = folder.path("missing");
   expect_error("missing");
 }
@@ -122,6 +124,20 @@ TEST_F(Program, AnUnknownOptionOrAWrongSeedGivesOneErrorThatNamesIt) {
     EXPECT_THAT(split(folder.read("output").value_or(""), "\n"),
                 ElementsAre(AllOf(StartsWith("error: "), HasSubstr(naming))));
   }
+}
+
+TEST_F(Program, NamesEachSettingThatCannotBeReadOnceAndStillPlays) {
+  arguments.settings.insert(arguments.settings.end(), {"creative_mode=maybe", "nosuch_setting=secret"});
+  folder.write("world/loam.conf", "# the world\ntime_speed = junk\n");
+  EXPECT_EQ(play("wait 1\necho played"), 0);
+  Names warnings = split(out.str(), "\n");
+  std::erase_if(warnings, [](const std::string& line) { return !line.starts_with("log "); });
+  EXPECT_THAT(warnings,
+              ElementsAre(R"(log warning: --set creative_mode: "maybe" is neither true nor false, so false is used)",
+                          AllOf(StartsWith("log warning: --set nosuch_setting: no setting"), Not(HasSubstr("secret"))),
+                          AllOf(StartsWith("log warning: "), HasSubstr("loam.conf: line 2: time_speed: \"junk\""))));
+  EXPECT_THAT(out.str(), HasSubstr("played"));
+  EXPECT_EQ(folder.read("world/loam.conf"), "# the world\ntime_speed = junk\n");
 }
 
 TEST_F(Program, ASignalSavesWhileWaitingForInputOrForTime) {

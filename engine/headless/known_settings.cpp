@@ -1,0 +1,103 @@
+#include "engine/headless/known_settings.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "support/text.h"
+
+namespace loam::headless {
+namespace {
+
+using enum SettingType;
+
+// Key, type, what stands in for what cannot be read, and the range.
+constexpr KnownSetting KNOWN[] = {
+    // The world
+    {"enable_damage", flag, "false"},
+    {"creative_mode", flag, "false"},
+    {"mg_name", text},
+    {"time_speed", number, "72", 0},
+    {"active_block_range", whole_number, "3", 0, 16},
+    {"movement_gravity", number, "9.81"},
+    {"static_spawnpoint", position},
+    {"language", text},
+    // Unset, it follows disable_fire.
+    {"enable_fire", flag},
+    {"disable_fire", flag, "false"},
+    {"enable_bed_night_skip", flag, "true"},
+    {"enable_bed_respawn", flag, "true"},
+    // Accounts
+    {"name", text},
+    {"default_password", text},
+    {"default_privs", text},
+    {"basic_privs", text},
+    // Dropped items
+    {"item_collection", flag, "true"},
+    {"item_water_flow", flag, "true"},
+    {"item_entity_ttl", number, "600"},
+    // Creatures
+    {"mobs_spawn", flag, "true"},
+    {"mobs_spawn_protected", flag, "true"},
+    {"only_peaceful_mobs", flag, "false"},
+    {"mob_chance_multiplier", number, "1", 0},
+    {"max_objects_per_block", number, "99", 0},
+    {"mob_difficulty", number, "1", 0},
+    {"mobs_drop_items", flag, "true"},
+    {"mobs_griefing", flag, "true"},
+    {"remove_far_mobs", flag, "true"},
+    {"mobs_disable_blood", flag, "false"},
+    {"mob_show_health", flag, "false"},
+    // The server
+    {"enable_rollback_recording", flag, "false"},
+    {"rollback_keep_days", number, "30", 0},
+    {"players_per_globalstep", whole_number, "20", 1},
+    {"profiler.load", flag, "false"},
+    {"main_menu_script", text},
+};
+
+bool is_flag(std::string_view value) {
+  const std::string word = to_lower(value);
+  return word == "y" || word == "yes" || word == "true" || word == "n" || word == "no" || word == "false" ||
+         parse_number(word);
+}
+
+/// Why the value cannot be used at all; empty when it can.
+std::string unreadable(const KnownSetting& setting, std::string_view value) {
+  const auto read = parse_number(value);
+  switch (setting.type) {
+    case flag: return is_flag(value) ? "" : concat(quote(value), " is neither true nor false");
+    case number: return read ? "" : concat(quote(value), " is not a number");
+    case whole_number: return read && *read == std::floor(*read) ? "" : concat(quote(value), " is not a whole number");
+    case text:
+    case position: return "";
+  }
+  return "";
+}
+
+SettingReading instead(std::string_view complaint, std::string_view used) {
+  if (used.empty()) return {.value = std::nullopt, .complaint = concat(complaint, ", so it counts as unset")};
+  return {.value = std::string(used), .complaint = concat(complaint, ", so ", used, " is used")};
+}
+
+}  // namespace
+
+std::span<const KnownSetting> known_settings() { return KNOWN; }
+
+const KnownSetting* find_known_setting(std::string_view key) {
+  const auto found = std::ranges::find(KNOWN, key, &KnownSetting::key);
+  return found == std::end(KNOWN) ? nullptr : found;
+}
+
+SettingReading read_setting(const KnownSetting& setting, std::string_view value) {
+  if (value.empty() && setting.type != text) return {};
+  if (const std::string why = unreadable(setting, value); !why.empty()) return instead(why, setting.fallback);
+  if (const auto number = parse_number(value); number && setting.type != flag) {
+    if (*number < setting.min)
+      return instead(concat(quote(value), " is below ", setting.min), number_text(setting.min));
+    if (*number > setting.max)
+      return instead(concat(quote(value), " is above ", setting.max), number_text(setting.max));
+  }
+  return {.value = std::string(value)};
+}
+
+}  // namespace loam::headless
