@@ -50,6 +50,7 @@ void find(Console& console, Words& words) {
   words.end();
 
   const Vec3 here = console.player().get_pos();
+  if (!is_valid_pos(here)) throw Refused(console.player().name(), " is outside the map, where nothing is found");
   const auto cube = headless::NodeArea::around(to_node(here), radius);
   const NodeSet& wanted = console.core.content.node_set({name});
   std::vector<NodePos> found = console.core.map.find_nodes_in_area(cube.min, cube.max, wanted);
