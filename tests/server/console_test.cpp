@@ -67,7 +67,7 @@ TEST_F(ConsoleLines, APlayerCraftsBuildsAndStores) {
   EXPECT_THAT(run("inv 0,0,2"), ElementsAre("slot main:5 default:tree"));
   EXPECT_THAT(run("wield 1\ndrop\nobjects"), ElementsAre(AllOf(StartsWith("object #"), EndsWith(" default:tree"))));
   EXPECT_THAT(run("move 0.12345,-0.0001,100\nme"), Contains("prop pos: 0.123,0,100"));
-  EXPECT_THAT(run("node 0,900,0"), ElementsAre("node 0,900,0 ignore param2=0 light=-"));
+  EXPECT_THAT(run("node 0,900,0"), ElementsAre("node 0,900,0 air param2=0 light=-"));
   EXPECT_EQ(console->finish(), 0);
 }
 
@@ -162,6 +162,18 @@ TEST_F(ConsoleLines, EveryVerbRefusesAPositionOffTheMapAndActsNowhereElse) {
   console->player().set_pos({40000, 0, 0});
   EXPECT_THAT(run("find default:dirt"), ElementsAre("refused: alice is outside the map, where nothing is found"));
   EXPECT_EQ(console->finish(), 0);
+}
+
+TEST_F(ConsoleLines, ANodeWhoseBlockIsNotLoadedReadsAsTheWorldHoldsIt) {
+  console->player().get_inventory().add_item("main", "default:apple 5");
+  run("fill 100,0,100 default:chest\nput main:1 100,0,100/main:2\nsave");
+  start();
+  const auto far_chest = ElementsAre("node 100,0,100 default:chest param2=0 light=-", StartsWith("meta "),
+                                     StartsWith("meta "), "slot main:2 default:apple 5");
+  EXPECT_THAT(run("node 100,0,100"), far_chest);
+  EXPECT_THAT(run("node 100,0,100"), far_chest) << "read, and left unloaded";
+  EXPECT_THAT(run("node 300,-40,300\ninv 100,0,100"),
+              ElementsAre("node 300,-40,300 air param2=0 light=-", "slot main:2 default:apple 5"));
 }
 
 TEST_F(ConsoleLines, AMistypedInventoryOrListIsRefusedWithTheNearestName) {
