@@ -10,12 +10,6 @@
 
 namespace loam {
 
-/// An action is turned down. It ends the line, and is no error.
-struct Refused : std::runtime_error {
-  template <class... Pieces>
-  explicit Refused(const Pieces&... pieces) : std::runtime_error(concat(pieces...)) {}
-};
-
 /// Throws Refused when the engine has refused.
 void insist(const headless::Refusal& refusal);
 

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <utility>
 
+#include "engine/api/map.h"
 #include "server/suggestion.h"
 
 namespace loam {
@@ -74,6 +75,8 @@ Vec3 Words::coordinates(std::string_view name, std::initializer_list<double Vec3
     if (!value || !std::isfinite(*value)) throw unexpected(text, name);
     pos.*axis = *value;
   }
+  if (!is_valid_pos(pos))
+    throw Refused(cited(text), " is outside the map, which reaches from ", -MAP_LIMIT, " to ", MAP_LIMIT);
   return pos;
 }
 

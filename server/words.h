@@ -16,6 +16,12 @@ struct LineError : std::runtime_error {
   explicit LineError(const Pieces&... pieces) : std::runtime_error(concat(pieces...)) {}
 };
 
+/// An action is turned down. It ends the line, and is no error.
+struct Refused : std::runtime_error {
+  template <class... Pieces>
+  explicit Refused(const Pieces&... pieces) : std::runtime_error(concat(pieces...)) {}
+};
+
 /// "expected WHAT, not WORD", with the nearest of `names` as a suggestion.
 LineError unexpected(std::string_view word, std::string_view expected, const Names& names = {});
 
@@ -40,10 +46,10 @@ class Words {
   double number(std::string_view name, double min, double max);
   int integer(std::string_view name, int min, int max = std::numeric_limits<int>::max());
 
-  /// X,Y,Z
+  /// X,Y,Z. Throws Refused when it lies outside the map, so that no verb acts there.
   Vec3 position();
   NodePos cell() { return to_node(position()); }
-  /// X,Z, at height 0.
+  /// X,Z, at height 0; the same.
   Vec3 column();
   /// The step to the cell in front of the face; the top when no word is left.
   NodePos face();

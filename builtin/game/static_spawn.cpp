@@ -11,11 +11,19 @@ bool put_at_spawn(Core& core, Player& player) {
   return spawn.has_value();
 }
 
+/// Once, at start: a spawn point that cannot be used.
+void warn_of_unusable_spawn(Core& core) {
+  const auto text = core.settings.get("static_spawnpoint");
+  if (!text || text->empty() || core.settings.get_pos("static_spawnpoint")) return;
+  core.log(LogLevel::warning, "The setting static_spawnpoint ",
+           string_to_pos(*text) ? "lies outside the map" : "is no position", ": ", quote(*text),
+           "; players spawn where the map chooses instead");
+}
+
 }  // namespace
 
 void load_static_spawn(Core& core) {
-  if (const auto text = core.settings.get("static_spawnpoint"); text && !text->empty() && !string_to_pos(*text))
-    core.log(LogLevel::warning, "The setting static_spawnpoint is no position: ", quote(*text));
+  warn_of_unusable_spawn(core);
   core.register_on_newplayer(hook(put_at_spawn, core));
   core.register_on_respawnplayer(hook(put_at_spawn, core));
 }

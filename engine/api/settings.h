@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/api/map.h"
 #include "support/position_text.h"
 #include "support/text.h"
 
@@ -27,8 +28,11 @@ class Settings {
   bool is_on(std::string_view key) const { return get_bool(key).value_or(false); }
   /// Nothing also when the text is no finite number.
   std::optional<double> get_number(std::string_view key) const { return parse_number(get(key).value_or("")); }
-  /// Likewise, when it is no position.
-  std::optional<Vec3> get_pos(std::string_view key) const { return string_to_pos(get(key).value_or("")); }
+  /// Likewise, when it is no position or lies outside the map.
+  std::optional<Vec3> get_pos(std::string_view key) const {
+    const auto pos = string_to_pos(get(key).value_or(""));
+    return pos && is_valid_pos(*pos) ? pos : std::nullopt;
+  }
 };
 
 }  // namespace loam

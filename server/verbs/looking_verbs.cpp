@@ -4,6 +4,7 @@
 #include "builtin/game/item_entity.h"
 #include "engine/api/item_name.h"
 #include "engine/headless/map/area.h"
+#include "engine/headless/map/voxel_map.h"
 #include "server/look.h"
 #include "server/verbs/verbs.h"
 
@@ -31,13 +32,15 @@ Names ratings(const Groups& groups) {
 void node(Console& console, Words& words) {
   const NodePos pos = words.cell();
   words.end();
-  Map& map = console.core.map;
-  const Node found = map.get_node(pos);
+  headless::VoxelMap& map = console.world.map();
+  const Node found = map.read_node(pos);
   const std::optional<int> light = map.get_node_light(pos);
   console.output.line("node ", shown(pos), ' ', found.name(), " param2=", int{found.param2},
                       " light=", light ? concat(*light) : "-");
+  if (!map.is_loaded(headless::block_of(pos)))
+    console.output.note("its block is not loaded: this is what the world holds there");
 
-  const NodeMetadata* metadata = found.is_ignore() ? nullptr : map.find_metadata(pos);
+  const NodeMetadata* metadata = map.find_metadata(pos);
   if (!metadata) return;
   for (const auto& [key, value] : metadata->fields) console.output.line("meta ", key, ": ", value);
   print_slots(console.output, metadata->inventory);
@@ -50,6 +53,7 @@ void find(Console& console, Words& words) {
   words.end();
 
   const Vec3 here = console.player().get_pos();
+  if (!is_valid_pos(here)) throw Refused(console.player().name(), " is outside the map, where nothing is found");
   const auto cube = headless::NodeArea::around(to_node(here), radius);
   const NodeSet& wanted = console.core.content.node_set({name});
   std::vector<NodePos> found = console.core.map.find_nodes_in_area(cube.min, cube.max, wanted);

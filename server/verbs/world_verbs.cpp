@@ -26,7 +26,6 @@ void fill(Console& console, Words& words) {
 
   const Node node = console.core.content.node(name, param2);
   if (node.is_ignore()) throw Refused("ignore cannot be placed");
-  if (!headless::in_map(box.min) || !headless::in_map(box.max)) throw Refused("that is outside the map");
   if (box.volume() > MAX_FILL_NODES) throw Refused("a box holds at most ", MAX_FILL_NODES, " nodes");
 
   headless::VoxelMap& map = console.world.map();

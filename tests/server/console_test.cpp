@@ -69,7 +69,7 @@ TEST_F(ConsoleLines, APlayerCraftsBuildsAndStores) {
   EXPECT_THAT(run("inv 0,0,2"), ElementsAre("slot main:5 default:tree"));
   EXPECT_THAT(run("wield 1\ndrop\nobjects"), ElementsAre(AllOf(StartsWith("object #"), EndsWith(" default:tree"))));
   EXPECT_THAT(run("move 0.12345,-0.0001,100\nme"), Contains("prop pos: 0.123,0,100"));
-  EXPECT_THAT(run("node 0,900,0"), ElementsAre("node 0,900,0 ignore param2=0 light=-"));
+  EXPECT_THAT(run("node 0,900,0"), ElementsAre("node 0,900,0 air param2=0 light=-"));
   EXPECT_EQ(console->finish(), 0);
 }
 
@@ -187,6 +187,38 @@ TEST_F(ConsoleLines, AnActionThatTheRulesDeclineSaysWhyAndChangesNothing) {
   EXPECT_EQ(console->finish(), 0);
 }
 
+TEST_F(ConsoleLines, EveryVerbRefusesAPositionOffTheMapAndActsNowhereElse) {
+  console->player().get_inventory().add_item("main", "default:dirt 5");
+  const Names before = run("me\ninv");
+  for (const char* line :
+       {"move 40000,0,0", "move 1e308,0,0", "move 0,-31001", "move ~,~,~40000", "node 1e9,0,0", "node 31000.5,0,0",
+        "dig 0,40000,0", "punch -31001,0,0", "click 0,0,31001 -z", "use 0,0,40000", "fill 40000,0,0 default:stone",
+        "fill 0,0,0 40000,0,0 air", "protect 0,0,0 0,0,40000 bob", "inv 0,0,-40000", "put main:1 0,40000,0/main:1",
+        "submit ~,~40000,~ quit=true"})
+    EXPECT_THAT(run(line), ElementsAre(AllOf(StartsWith("refused: \""),
+                                             EndsWith("\" is outside the map, which reaches from -31000 to 31000"))))
+        << line;
+  EXPECT_EQ(run("me\ninv"), before);
+  EXPECT_THAT(run("fill 31000,0,-31000.4 default:dirt\nnode 31000.4,0,-31000"),
+              ElementsAre(StartsWith("node 31000,0,-31000 default:dirt ")));
+
+  console->player().set_pos({40000, 0, 0});
+  EXPECT_THAT(run("find default:dirt"), ElementsAre("refused: alice is outside the map, where nothing is found"));
+  EXPECT_EQ(console->finish(), 0);
+}
+
+TEST_F(ConsoleLines, ANodeWhoseBlockIsNotLoadedReadsAsTheWorldHoldsIt) {
+  console->player().get_inventory().add_item("main", "default:apple 5");
+  run("fill 100,0,100 default:chest\nput main:1 100,0,100/main:2\nsave");
+  start();
+  const auto far_chest = ElementsAre("node 100,0,100 default:chest param2=0 light=-", StartsWith("meta "),
+                                     StartsWith("meta "), "slot main:2 default:apple 5");
+  EXPECT_THAT(run("node 100,0,100"), far_chest);
+  EXPECT_THAT(run("node 100,0,100"), far_chest) << "read, and left unloaded";
+  EXPECT_THAT(run("node 300,-40,300\ninv 100,0,100"),
+              ElementsAre("node 300,-40,300 air param2=0 light=-", "slot main:2 default:apple 5"));
+}
+
 TEST_F(ConsoleLines, AMistypedInventoryOrListIsRefusedWithTheNearestName) {
   const std::pair<const char*, const char*> cases[] = {
       {"inv spilt", R"(refused: there is no inventory "spilt"; did you mean split?)"},
@@ -205,12 +237,18 @@ TEST_F(ConsoleLines, HelpExplainsAVerbWithEveryTermThatItUses) {
 }
 
 TEST_F(ConsoleLines, EveryVerbBearsWildWordsWithOrWithoutAPlayer) {
-  for (const char* setting : {"move 1e308,-1e308,1e308", "leave"})
+  // No verb sends a player off the map; the engine lets one stand there all the same.
+  const std::function<void()> settings[] = {[&] {
+                                              console->player().set_pos({1e308, -1e308, 1e308});
+                                            },
+                                            [&] { run("leave"); }};
+  for (const auto& setting : settings)
     for (const std::string& verb : verb_names())
       for (const char* words :
            {"", "~,~,~", "~1e308,~,~ -x", "#1", "1e308 -1e308", "air", "main:1 ~,~,~/x:9", "\xff"}) {
         if (verb == "quit" || verb == "join") continue;
-        run(concat(setting, '\n', verb, ' ', words));
+        setting();
+        run(concat(verb, ' ', words));
         ASSERT_FALSE(console->has_ended()) << verb << ' ' << words << ": " << printed.str();
         run("join alice");
       }

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <fstream>
 #include <sstream>
@@ -22,6 +23,7 @@ namespace loam {
 namespace {
 
 using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
@@ -88,6 +90,23 @@ TEST_F(Program, KeepsTheWorldAndItsSettingsButNoOverrideOrPassword) {
   EXPECT_EQ(play("join root wrong\njoin root secret\nnode 1,1,1\n/shutdown\necho too late"), 0);
   EXPECT_THAT(out.str(), AllOf(HasSubstr("refused: wrong password"), HasSubstr("1,1,1 default:stone"),
                                Not(HasSubstr("too late"))));
+}
+
+TEST_F(Program, ASpawnPointOffTheMapIsNamedOnceAndPlayersStartOnTheMap) {
+  const auto settings = arguments.settings;
+  for (const auto& [value, reason] : {std::pair{"40000,0,0", "lies outside the map"},
+                                      {"(0,-1e308,0)", "lies outside the map"},
+                                      {"junk", "is no position"}}) {
+    arguments.world = folder.path(concat("world", value));
+    arguments.settings = settings;
+    arguments.settings.push_back(concat("static_spawnpoint=", value));
+    EXPECT_EQ(play("me"), 0);
+    const std::string warning = concat("log warning: The setting static_spawnpoint ", reason, ": \"", value,
+                                       "\"; players spawn where the map chooses instead");
+    const Names lines = split(out.str(), "\n");
+    EXPECT_EQ(std::ranges::count(lines, warning), 1) << out.str();
+    EXPECT_THAT(lines, Contains("prop pos: 0,0,0")) << value;
+  }
 }
 
 TEST_F(Program, AWorldThatCannotStartGivesOneErrorAndIsLeftAlone) {

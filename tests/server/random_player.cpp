@@ -40,8 +40,10 @@ bool is_lengthy(std::string_view line, const Player* player) try {
   if (verb != "fill") return false;
   const NodePos corner = words.cell();
   const auto box = headless::NodeArea::between(corner, words.cell());
-  return headless::in_map(box.min) && headless::in_map(box.max) && box.volume() > 1000;
+  return box.volume() > 1000;
 } catch (const LineError&) {
+  return false;
+} catch (const Refused&) {
   return false;
 }
 

@@ -97,6 +97,8 @@ void VoxelMap::load_block(BlockPos block) {
 
 Node VoxelMap::get_node(NodePos pos) const { return content_.node(cell_at(pos)); }
 
+Node VoxelMap::read_node(NodePos pos) { return content_.node(blocks_.fetch_cell(pos)); }
+
 std::optional<Node> VoxelMap::get_node_or_nil(NodePos pos) const {
   const Node node = get_node(pos);
   return node.is_ignore() && in_map(pos) ? std::nullopt : std::optional(node);

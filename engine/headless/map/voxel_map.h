@@ -56,6 +56,9 @@ class VoxelMap final : public Map {
   /// Loads or generates a block, without making it active. Does nothing outside the map.
   void load_block(BlockPos block);
 
+  /// The node that the world holds, also where its block is not loaded, which it stays: as stored, or else as the
+  /// generator makes it. "ignore" outside the map. Throws StorageError for a damaged block.
+  Node read_node(NodePos pos);
   /// For physics: the cell, which is "ignore" where nothing is loaded.
   Cell cell_at(NodePos pos) const { return blocks_.cell_at(pos); }
   /// For physics: all cells of a block by index_in_block, or null when it is not loaded. Good until the map changes.
