@@ -78,11 +78,12 @@ class SuddenDeath : public testing::Test {
     Saved saved;
     for (const std::string& line : split(output(), "\n")) {
       if (line.starts_with("node ")) {
-        const std::string_view param2 = std::string_view(line).substr(line.find(" param2=") + 8);
-        saved.param2 = parse_int(param2.substr(0, param2.find(' '))).value();
+        const Names words = split(line, " ");
+        saved.param2 = parse_int(words.at(3).substr(std::string_view("param2=").size())).value();
       }
-      if (const size_t privileges = line.find("Privileges of player: "); privileges != line.npos)
-        saved.holds = std::ranges::count(split(line.substr(privileges + 22), ", "), PRIVILEGE) == 1;
+      constexpr std::string_view PRIVILEGES = "Privileges of player: ";
+      if (const size_t list = line.find(PRIVILEGES); list != line.npos)
+        saved.holds = std::ranges::count(split(line.substr(list + PRIVILEGES.size()), ", "), PRIVILEGE) == 1;
     }
     return saved;
   }
@@ -102,9 +103,14 @@ class SuddenDeath : public testing::Test {
 };
 
 TEST_F(SuddenDeath, TheWorldOpensAgainWithEveryItemAndEverySaveThatWasReported) {
+  // In every slot that the script takes from, so that its first lines move some, wherever they take from.
+  std::string spread;
+  for (const std::string_view place : PLACES)
+    for (const std::string_view slot : {"main:1", "main:2"})
+      if (concat(place, slot) != "main:1") spread += concat("\nput main:1 ", place, slot, ' ', DIAMONDS / 8);
   ASSERT_EQ(start(concat("/grantme all\n/clearinv\n/giveme railcart:cart\nfill 0,0,4 rails:rail\nwield railcart:cart\n",
                          "place 0,0,4\n/giveme default:diamond ", DIAMONDS,
-                         "\nfill 2,0,2 default:chest\nfill -2,0,-2 default:chest", LOOK))
+                         "\nfill 2,0,2 default:chest\nfill -2,0,-2 default:chest", spread, LOOK))
                 .wait(),
             0);
   ASSERT_EQ(diamonds(), DIAMONDS) << output();
