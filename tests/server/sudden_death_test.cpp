@@ -1,6 +1,7 @@
 // LOAM_KILLS and LOAM_SEED set how often the program is killed, and when.
 #include <gmock/gmock.h>
 
+#include <ostream>
 #include <thread>
 
 #include "tests/fixture/test_world.h"
@@ -16,6 +17,19 @@ constexpr int DIAMONDS = 60;
 constexpr std::string_view PLACES[] = {"", "2,0,2/", "-2,0,-2/", "railcart_1/"};
 /// Not one that a single player holds anyway.
 constexpr std::string_view PRIVILEGE = "bring";
+/// Prints every slot that may hold a diamond, the node that numbers the saves, and the player's privileges.
+constexpr std::string_view LOOK = "\ninv\ninv 2,0,2\ninv -2,0,-2\ninv railcart_1\nnode 0,3,0\n/privs";
+
+/// What a save leaves of the script besides the diamonds, whose number never changes. The database holds the node and
+/// the accounts' file the privilege, so a pair that no save wrote is a save of which one file was lost.
+struct Saved {
+  int param2 = 0;
+  bool holds = false;
+  friend bool operator==(const Saved&, const Saved&) = default;
+  friend std::ostream& operator<<(std::ostream& out, const Saved& saved) {
+    return out << "param2=" << saved.param2 << (saved.holds ? " with " : " without ") << PRIVILEGE;
+  }
+};
 
 class SuddenDeath : public testing::Test {
  protected:
@@ -31,15 +45,19 @@ class SuddenDeath : public testing::Test {
   /// param2 numbers the saves.
   std::string busy_script() {
     std::string script = "echo ready\n";
-    bool holds = true;
-    holds_after_save = {holds};
+    std::optional<bool> holds;
+    privilege_at_save = {holds};
     for (int round = 1; round <= 20'000; ++round) {
       for (int move = 0; move < 3; ++move) {
         const Names slots = {slot(), slot()};
         script += concat("put ", join(slots, " "), ' ', random.between(1, 20), '\n');
       }
-      if (random.one_in(3)) script += concat((holds = !holds) ? "/grant" : "/revoke", " player ", PRIVILEGE, '\n');
-      holds_after_save.push_back(holds);
+      // Each undoes the one before; the first is a revoke, since the world begins with every privilege.
+      if (random.one_in(3)) {
+        holds = !holds.value_or(true);
+        script += concat(*holds ? "/grant" : "/revoke", " player ", PRIVILEGE, '\n');
+      }
+      privilege_at_save.push_back(holds);
       script += concat("fill 0,3,0 default:stone ", round % 256, "\nwait 0.05\nsave\n");
     }
     return script;
@@ -49,18 +67,55 @@ class SuddenDeath : public testing::Test {
     return concat(place, "main:", random.between(1, 2));
   }
 
+  /// What the script's save number `save` leaves, in a run that began with the world as `before`; 0 is none.
+  Saved after_save(std::size_t save, const Saved& before) const {
+    if (save == 0) return before;
+    return {static_cast<int>(save % 256), privilege_at_save.at(save).value_or(before.holds)};
+  }
+
+  /// As the lines of LOOK printed it.
+  Saved found() const {
+    Saved saved;
+    for (const std::string& line : split(output(), "\n")) {
+      if (line.starts_with("node ")) {
+        const Names words = split(line, " ");
+        saved.param2 = parse_int(words.at(3).substr(std::string_view("param2=").size())).value();
+      }
+      constexpr std::string_view PRIVILEGES = "Privileges of player: ";
+      if (const size_t list = line.find(PRIVILEGES); list != line.npos)
+        saved.holds = std::ranges::count(split(line.substr(list + PRIVILEGES.size()), ", "), PRIVILEGE) == 1;
+    }
+    return saved;
+  }
+  int diamonds() const {
+    int diamonds = 0;
+    for (const std::string& line : split(output(), "\n"))
+      if (const Names words = split(line, " "); words[0] == "slot")
+        diamonds += words.size() > 3 ? parse_int(words[3]).value() : 1;
+    return diamonds;
+  }
+
   TestWorld folder;
-  /// Whether the player holds the privilege as of each save, counted from 0 for the one before the first.
-  std::vector<bool> holds_after_save;
+  /// The privilege that the script's last grant or revoke before each save gave, counted from 0 for the one before the
+  /// first; nothing before the first grant or revoke, where the player keeps what the run began with.
+  std::vector<std::optional<bool>> privilege_at_save;
   Random random{static_cast<std::uint64_t>(number_from_environment("LOAM_SEED", 1))};
 };
 
 TEST_F(SuddenDeath, TheWorldOpensAgainWithEveryItemAndEverySaveThatWasReported) {
+  // In every slot that the script takes from, so that its first lines move some, wherever they take from.
+  std::string spread;
+  for (const std::string_view place : PLACES)
+    for (const std::string_view slot : {"main:1", "main:2"})
+      if (concat(place, slot) != "main:1") spread += concat("\nput main:1 ", place, slot, ' ', DIAMONDS / 8);
   ASSERT_EQ(start(concat("/grantme all\n/clearinv\n/giveme railcart:cart\nfill 0,0,4 rails:rail\nwield railcart:cart\n",
                          "place 0,0,4\n/giveme default:diamond ", DIAMONDS,
-                         "\nfill 2,0,2 default:chest\nfill -2,0,-2 default:chest"))
+                         "\nfill 2,0,2 default:chest\nfill -2,0,-2 default:chest", spread, LOOK))
                 .wait(),
             0);
+  ASSERT_EQ(diamonds(), DIAMONDS) << output();
+  // Each run plays the same script on the world that the last one left.
+  Saved before = found();
   const std::string script = busy_script();
   StringSet outcomes;
   for (int round = number_from_environment("LOAM_KILLS", 5); round > 0; --round) {
@@ -74,20 +129,17 @@ TEST_F(SuddenDeath, TheWorldOpensAgainWithEveryItemAndEverySaveThatWasReported) 
     }
     std::this_thread::sleep_for(random.between(0, dies_young ? 400'000 : 100'000) * 1us);
     victim.kill();
-    const auto saves = std::ranges::count(split(output(), "\n"), "  saved");
+    // The kill may come after a save is written and before it is reported.
+    const auto saves = static_cast<std::size_t>(std::ranges::count(split(output(), "\n"), "  saved"));
+    const Saved reported = after_save(saves, before), unreported = after_save(saves + 1, before);
 
-    ASSERT_EQ(start("inv\ninv 2,0,2\ninv -2,0,-2\ninv railcart_1\nnode 0,3,0\n/privs").wait(), 0) << output();
-    int diamonds = 0;
-    for (const std::string& line : split(output(), "\n"))
-      if (const Names words = split(line, " "); words[0] == "slot")
-        diamonds += words.size() > 3 ? parse_int(words[3]).value() : 1;
-    ASSERT_EQ(diamonds, DIAMONDS) << output();
-    if (saves > 0) {
-      ASSERT_THAT(output(), testing::ContainsRegex(concat("param2=(", saves % 256, '|', (saves + 1) % 256, ") ")));
-    }
-    const bool holds = contains(output(), concat(" ", PRIVILEGE, ","));
-    const auto save = static_cast<std::size_t>(saves);
-    ASSERT_TRUE(holds == holds_after_save.at(save) || holds == holds_after_save.at(save + 1)) << output();
+    ASSERT_EQ(start(LOOK.substr(1)).wait(), 0) << output();
+    ASSERT_EQ(diamonds(), DIAMONDS) << output();
+    const Saved now = found();
+    ASSERT_TRUE(now == reported || now == unreported) << "after " << saves << " reported saves the world holds " << now
+                                                      << ", not " << reported << " or " << unreported << ":\n"
+                                                      << output();
+    before = now;
     outcomes.insert(output().substr(0, output().find("node ")));
   }
   EXPECT_GT(outcomes.size(), 1U) << "nothing was moved";
