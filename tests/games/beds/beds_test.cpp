@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "engine/headless/world.h"
 #include "tests/fixture/scene.h"
 
 namespace loam {
@@ -61,6 +62,7 @@ TEST_F(Beds, SleepIsForTheNight) {
 }
 
 TEST_F(Beds, TwoSleepersSkipTheNightAndRespawnAtTheirBeds) {
+  raises_on_save = false;
   make_beds_at_night();
   bob.join();
   const Vec3 stood = alice->get_pos();
@@ -123,6 +125,25 @@ TEST_F(Beds, GettingUpIsNoFreeTeleportAndTheDeadGetUp) {
   alice.click(BED);
   respawn_point(alice);
   EXPECT_FALSE(lies(alice));
+}
+
+TEST_F(Beds, ASpawnIsSavedWithItsBedSoThatACrashKeepsTheEarlierOneOrBoth) {
+  const std::string earlier = "12.0 5.5 -3.0 alice\n";
+  write("beds_spawns", earlier);
+  make_beds_at_night();
+  alice.click(BED);
+  EXPECT_EQ(read("beds_spawns"), earlier);
+  crash();
+  EXPECT_TRUE(node_at(BED).is_air());
+  EXPECT_EQ(respawn_point(alice), (Vec3{12, 5.5, -3}));
+
+  make_beds_at_night();
+  alice.click(BED);
+  world().checkpoint();
+  EXPECT_EQ(read("beds_spawns"), "0.0 0.0 0.5 alice\n");
+  crash();
+  EXPECT_EQ(name_at(BED), "beds:bed_bottom");
+  EXPECT_EQ(respawn_point(alice), (Vec3{0, 0, 0.5}));
 }
 
 TEST_F(Beds, AProtectedBedKeepsTheEarlierSpawn) {

@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "engine/headless/world.h"
 #include "sethome/homes_file.h"
 #include "tests/fixture/scene.h"
 
@@ -22,12 +23,34 @@ TEST_F(Homes, AHomeOutlastsARestart) {
 }
 
 TEST_F(Homes, AnOlderHomeServesUntilANewOneIsSet) {
+  raises_on_save = false;
   write("homes", "1 2 3 alice\n4.26 5 6 bob\n");
   alice.grant("home");
   alice.say("/home");
   EXPECT_EQ(alice->get_pos(), (Vec3{1, 2, 3}));
   alice.say("/sethome");
   EXPECT_EQ(read("homes"), "4.3 5.0 6.0 bob\n");
+}
+
+TEST_F(Homes, TheOlderFileLosesAHomeOnlyWithTheSaveThatHoldsTheNewOne) {
+  const std::string older = "1 2 3 alice\n4.26 5 6 bob\n";
+  write("homes", older);
+  alice.grant("home");
+  world().checkpoint();
+  alice.move({10, 0, 10});
+  alice.say("/sethome");
+  EXPECT_EQ(read("homes"), older);
+  crash();
+  EXPECT_EQ(alice.say("/home"), "Teleported to home!");
+  EXPECT_EQ(alice->get_pos(), (Vec3{1, 2, 3}));
+
+  alice.move({10, 0, 10});
+  alice.say("/sethome");
+  world().checkpoint();
+  EXPECT_EQ(read("homes"), "4.3 5.0 6.0 bob\n");
+  crash();
+  alice.say("/home");
+  EXPECT_EQ(alice->get_pos(), (Vec3{10, 0, 10}));
 }
 
 TEST_F(Homes, AFileThatCannotBeReadIsLeftAlone) {

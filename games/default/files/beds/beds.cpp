@@ -53,7 +53,11 @@ void show_wielded_item(Player& player, bool shown) {
 
 }  // namespace
 
-Beds::Beds(Core& core, base::Base& base) : BedApi(core), base_(base), is_singleplayer_(core.server.is_singleplayer()) {
+Beds::Beds(Core& core, base::Base& base)
+    : BedApi(core),
+      base_(base),
+      is_singleplayer_(core.server.is_singleplayer()),
+      saves_with_world_(core.server.raises_on_save()) {
   register_plain_bed(core, *this);
   on_rightclick = hook(&Beds::use_bed, *this);
 
@@ -66,6 +70,7 @@ Beds::Beds(Core& core, base::Base& base) : BedApi(core), base_(base), is_singlep
     if (player.contains(dead.name())) stand_up(dead);
   });
   read_spawns();
+  core.register_on_save(hook(&Beds::save_with_world, *this));
 }
 
 void Beds::use_bed(NodePos bed, Player& user) {

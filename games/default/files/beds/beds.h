@@ -1,4 +1,6 @@
-// Sleeping: lying down and getting up, skipping the night, and respawning at one's bed.
+// Sleeping: lying down and getting up, skipping the night, and respawning at one's bed. The respawn points are kept in
+// the world's "beds_spawns": with an engine that raises on_save, at each save of the world, so that a spawn never
+// outlasts a kill that takes its bed from the map; else at once whenever a player lies down.
 #pragma once
 
 #include "beds/bed_api.h"
@@ -16,8 +18,9 @@ class Beds final : public BedApi {
 
   /// Reads the world's "beds_spawns", or converts its older "beds_player_spawns".
   void read_spawns();
-  /// False, with an error in the log, when the file was not written.
-  bool save_spawns() const;
+  /// Writes the file at once; with an engine that raises on_save, leaves it to the world's next save. False, with an
+  /// error in the log, when the file was not written or cannot be.
+  bool save_spawns();
   /// Makes the place where each sleeper lies that player's respawn point, unless it is protected, and saves.
   void set_spawns();
 
@@ -36,11 +39,17 @@ class Beds final : public BedApi {
   bool receive_fields(Player& sender, std::string_view formname, const Fields& fields);
 
   bool convert_older_spawns();
+  bool write_spawns();
+  void save_with_world(WorldFiles& files);
 
   base::Base& base_;
   bool is_singleplayer_;
   /// False while the file holds spawns that `spawn` may lack.
   bool may_replace_spawn_file_ = true;
+  /// A spawn belongs to the bed that its sleeper lay in, which is saved with the map.
+  const bool saves_with_world_;
+  /// What the file holds, as far as this run knows.
+  std::string saved_text_;
 };
 
 }  // namespace loam::beds

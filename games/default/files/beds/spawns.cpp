@@ -18,12 +18,13 @@ void Beds::read_spawns() {
 
   SpawnFile parsed = parse_spawns(*file.text);
   spawn = std::move(parsed.spawns);
+  saved_text_ = base::position_lines(spawn);
   if (parsed.is_whole) return;
 
   const auto aside = set_file_aside(path, ".damaged");
   core_.log(LogLevel::warning, path, " is damaged, and is kept as ", aside.value_or("it is"));
   may_replace_spawn_file_ = aside.has_value();
-  save_spawns();
+  write_spawns();
 }
 
 /// False when there is no older file to go by.
@@ -37,19 +38,37 @@ bool Beds::convert_older_spawns() {
     return false;
   }
   spawn = std::move(*older);
-  if (save_spawns() && !set_file_aside(path, ".backup")) core_.log(LogLevel::error, "Cannot rename ", path);
+  if (write_spawns() && !set_file_aside(path, ".backup")) core_.log(LogLevel::error, "Cannot rename ", path);
   return true;
 }
 
-bool Beds::save_spawns() const {
+bool Beds::save_spawns() {
+  // A file that cannot be replaced is refused at once, and said so, also when the world's save would take it.
+  if (saves_with_world_ && may_replace_spawn_file_) return true;
+  return write_spawns();
+}
+
+/// At once, also with an engine that raises on_save: while the world loads, nothing in it has changed yet that a
+/// spawn must agree with, and the older or damaged file that the spawns come from must not go first.
+bool Beds::write_spawns() {
   const std::string path = core_.world_file(SPAWN_FILE);
   if (!may_replace_spawn_file_) {
     core_.log(LogLevel::error, "Cannot write ", path, ": it could not be read");
     return false;
   }
-  const std::error_code error = write_file(path, base::position_lines(spawn));
+  const std::string text = base::position_lines(spawn);
+  const std::error_code error = write_file(path, text);
   if (error) core_.log(LogLevel::error, "Cannot write ", path, ": ", error.message());
+  if (!error) saved_text_ = text;
   return !error;
+}
+
+void Beds::save_with_world(WorldFiles& files) {
+  if (!may_replace_spawn_file_) return;
+  std::string now = base::position_lines(spawn);
+  if (now == saved_text_) return;
+  files.write(SPAWN_FILE, now, FileAccess::usual);
+  saved_text_ = std::move(now);
 }
 
 void Beds::set_spawns() {

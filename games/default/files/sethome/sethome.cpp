@@ -1,5 +1,7 @@
 #include "sethome/sethome.h"
 
+#include <utility>
+
 #include "default/position_lines.h"
 #include "sethome/homes_file.h"
 #include "support/files.h"
@@ -7,15 +9,17 @@
 
 namespace loam::sethome {
 namespace {
-constexpr std::string_view HOME_ATTRIBUTE = "sethome:home";
+constexpr std::string_view HOME_ATTRIBUTE = "sethome:home", OLDER_FILE = "homes";
 }
 
-Sethome::Sethome(Core& core) : core_(core), older_file_(core.world_file("homes")) {
+Sethome::Sethome(Core& core)
+    : core_(core), older_file_(core.world_file(OLDER_FILE)), saves_with_world_(core.server.raises_on_save()) {
   if (const FileText file = read_file(older_file_); file.text || file.is_missing())
     older_homes_ = parse_homes(file.text.value_or(""));
   else
     core.log(LogLevel::warning, "Cannot read ", older_file_, ": ", file.error.message());
   register_commands();
+  core.register_on_save(hook(&Sethome::save_with_world, *this));
 }
 
 void Sethome::register_commands() {
@@ -43,9 +47,19 @@ bool Sethome::set(std::string_view name, Vec3 pos) {
 /// An entry that cannot be taken out of the file does no harm, since the attribute wins.
 void Sethome::forget_older_home(std::string_view name) {
   if (!older_homes_) return;
+  if (saves_with_world_) {
+    // The attribute reaches the world's storage only with its next save, and the file must not lose the line before.
+    is_file_behind_ = erase_key(*older_homes_, name) || is_file_behind_;
+    return;
+  }
   StringMap<Vec3> others = *older_homes_;
   erase_key(others, name);
   if (!write_file(older_file_, base::position_lines(others))) older_homes_ = std::move(others);
+}
+
+void Sethome::save_with_world(WorldFiles& files) {
+  if (!std::exchange(is_file_behind_, false)) return;
+  files.write(OLDER_FILE, base::position_lines(*older_homes_), FileAccess::usual);
 }
 
 std::optional<Vec3> Sethome::get(std::string_view name) const {

@@ -1,4 +1,6 @@
-// One home for each player: /sethome stores it, and /home goes there.
+// One home for each player: /sethome stores it, and /home goes there. The home is kept with the player; the older
+// file "homes" only loses the player's line, and with an engine that raises on_save only at the world's saves, so that
+// the file never lets go of a home that the players' data does not hold yet.
 #pragma once
 
 #include "builtin/core.h"
@@ -18,11 +20,15 @@ class Sethome {
  private:
   void register_commands();
   void forget_older_home(std::string_view name);
+  void save_with_world(WorldFiles& files);
 
   Core& core_;
   std::string older_file_;
+  const bool saves_with_world_;
   /// Nothing when the file is there but could not be read.
   std::optional<StringMap<Vec3>> older_homes_;
+  /// Whether the file still holds a line that `older_homes_` has lost.
+  bool is_file_behind_ = false;
 };
 
 }  // namespace loam::sethome
