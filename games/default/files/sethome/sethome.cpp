@@ -49,7 +49,9 @@ void Sethome::forget_older_home(std::string_view name) {
   if (!older_homes_) return;
   if (saves_with_world_) {
     // The attribute reaches the world's storage only with its next save, and the file must not lose the line before.
-    is_file_behind_ = erase_key(*older_homes_, name) || is_file_behind_;
+    // As the file is written anew at every home set, it is made where there was none.
+    erase_key(*older_homes_, name);
+    is_file_behind_ = true;
     return;
   }
   StringMap<Vec3> others = *older_homes_;

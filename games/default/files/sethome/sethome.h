@@ -27,7 +27,7 @@ class Sethome {
   const bool saves_with_world_;
   /// Nothing when the file is there but could not be read.
   std::optional<StringMap<Vec3>> older_homes_;
-  /// Whether the file still holds a line that `older_homes_` has lost.
+  /// Whether a home has been set since the world's last save, which then writes the file anew.
   bool is_file_behind_ = false;
 };
 
