@@ -63,7 +63,7 @@ TEST_F(Homes, AFileThatCannotBeReadIsLeftAlone) {
 TEST(HomesFile, OnlyWholeEntriesCount) {
   const auto homes = sethome::parse_homes(
       "junk 1 2 3 a-b_1\r\n4 5 6\ttab\n1 2 3 odd.name\n1  2 3 gap\n1 x 3 word\n1 2 3 trailing \n"
-      "0 1,2 3  two_blanks\n7 8 9 10\n11\n1 2 3 unfinished");
+      "0 1,2 3  two_blanks\n7 8 9 10\n1 2 3 taken\n1 x 3 taken\n11\n1 2 3 unfinished");
   EXPECT_EQ(homes, (StringMap<Vec3>{{"a-b_1", {1, 2, 3}}, {"tab", {4, 5, 6}}, {"10", {7, 8, 9}}}));
 }
 

@@ -42,8 +42,11 @@ StringMap<Vec3> parse_homes(std::string_view text) {
     if (!has_runs || x.end != ' ' || y.end != ' ' || !is_name_at_line_end(name)) continue;
     // The entry uses up its words, even when they are no position: the next begins on the following line.
     at += 3;
-    const auto pos = string_to_pos(concat(x.text, ' ', y.text, ' ', z.text));
-    if (pos) homes[std::string(name.text)] = *pos;
+    // An entry that is no position takes away what an earlier line gave that name.
+    if (const auto pos = string_to_pos(concat(x.text, ' ', y.text, ' ', z.text)))
+      homes[std::string(name.text)] = *pos;
+    else
+      erase_key(homes, name.text);
   }
   return homes;
 }
