@@ -187,6 +187,14 @@ TEST_F(ConsoleLines, AnActionThatTheRulesDeclineSaysWhyAndChangesNothing) {
   EXPECT_EQ(console->finish(), 0);
 }
 
+TEST_F(ConsoleLines, ACartPlacedWithoutUsingUpTheItemIsNoRefusal) {
+  start({}, false, "creative_mode = true");
+  run("fill -2,-1,-2 2,-1,2 default:stone\nfill 0,0,1 1,0,1 rails:rail");
+  console->player().get_inventory().add_item("main", "railcart:cart");
+  EXPECT_THAT(run("wield railcart:cart\nplace 0,0,1\ninv"), ElementsAre("slot main:1 railcart:cart"));
+  EXPECT_THAT(run("wait 0.05\nobjects"), ElementsAre(EndsWith(" railcart:cart_entity 0,0,1")));
+}
+
 TEST_F(ConsoleLines, EveryVerbRefusesAPositionOffTheMapAndActsNowhereElse) {
   console->player().get_inventory().add_item("main", "default:dirt 5");
   const Names before = run("me\ninv");
