@@ -209,6 +209,8 @@ TEST_F(ConsoleLines, EveryVerbRefusesAPositionOffTheMapAndActsNowhereElse) {
   EXPECT_EQ(run("me\ninv"), before);
   EXPECT_THAT(run("fill 31000,0,-31000.4 default:dirt\nnode 31000.4,0,-31000"),
               ElementsAre(StartsWith("node 31000,0,-31000 default:dirt ")));
+  EXPECT_THAT(run("wield default:dirt\nplace 31000,0,-31000 +x"),
+              ElementsAre("refused: 31001,0,-31000 is outside the map, which reaches from -31000 to 31000"));
 
   console->player().set_pos({40000, 0, 0});
   EXPECT_THAT(run("find default:dirt"), ElementsAre("refused: alice is outside the map, where nothing is found"));
