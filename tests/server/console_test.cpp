@@ -202,7 +202,7 @@ TEST_F(ConsoleLines, EveryVerbRefusesAPositionOffTheMapAndActsNowhereElse) {
        {"move 40000,0,0", "move 1e308,0,0", "move 0,-31001", "move ~,~,~40000", "node 1e9,0,0", "node 31000.5,0,0",
         "dig 0,40000,0", "punch -31001,0,0", "click 0,0,31001 -z", "use 0,0,40000", "fill 40000,0,0 default:stone",
         "fill 0,0,0 40000,0,0 air", "protect 0,0,0 0,0,40000 bob", "inv 0,0,-40000", "put main:1 0,40000,0/main:1",
-        "submit ~,~40000,~ quit=true"})
+        "submit ~,~40000,~ quit=true", "submit 40000,0,0 quit=true"})
     EXPECT_THAT(run(line), ElementsAre(AllOf(StartsWith("refused: \""),
                                              EndsWith("\" is outside the map, which reaches from -31000 to 31000"))))
         << line;
