@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/headless/items/inventory_store.h"
+
 namespace loam {
 
 Glance::Glance(const Console& console, const PointedThing& target) {
@@ -31,10 +33,12 @@ Glance::Glance(const Console& console, const PointedThing& target) {
     seen_.push_back(player->get_inventory_formspec());
     add_inventory(core.inventories.find(InventoryLocation::of_player(player->name())));
   }
+  // A cart, say, is a detached inventory before its entity appears at the next step.
   const std::vector<Entity*> entities = core.objects.get_active_entities();
   seen_.push_back(
       concat(std::ranges::count_if(entities, [](const Entity* entity) { return !entity->object().is_removed(); }),
-             " entities, told ", console.output.told()));
+             " entities, ", console.world.inventories().detached_count(), " detached inventories, told ",
+             console.output.told()));
 }
 
 void Glance::add_inventory(const Inventory* inventory) {

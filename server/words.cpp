@@ -8,6 +8,10 @@
 
 namespace loam {
 
+std::string outside_the_map(std::string_view what) {
+  return concat(what, " is outside the map, which reaches from ", -MAP_LIMIT, " to ", MAP_LIMIT);
+}
+
 LineError unexpected(std::string_view word, std::string_view expected, const Names& names) {
   return LineError("expected ", expected, ", not ", cited(word), suggestion(word, names));
 }
@@ -75,8 +79,7 @@ Vec3 Words::coordinates(std::string_view name, std::initializer_list<double Vec3
     if (!value || !std::isfinite(*value)) throw unexpected(text, name);
     pos.*axis = *value;
   }
-  if (!is_valid_pos(pos))
-    throw Refused(cited(text), " is outside the map, which reaches from ", -MAP_LIMIT, " to ", MAP_LIMIT);
+  if (!is_valid_pos(pos)) throw Refused(outside_the_map(cited(text)));
   return pos;
 }
 

@@ -22,6 +22,9 @@ struct Refused : std::runtime_error {
   explicit Refused(const Pieces&... pieces) : std::runtime_error(concat(pieces...)) {}
 };
 
+/// "WHAT is outside the map, which reaches from ...": for a place that a line names, or that its words lead to.
+std::string outside_the_map(std::string_view what);
+
 /// "expected WHAT, not WORD", with the nearest of `names` as a suggestion.
 LineError unexpected(std::string_view word, std::string_view expected, const Names& names = {});
 

@@ -74,9 +74,8 @@ std::string unreadable(const KnownSetting& setting, std::string_view value) {
   return "";
 }
 
-SettingReading instead(std::string_view complaint, std::string_view used) {
-  if (used.empty()) return {.value = std::nullopt, .complaint = concat(complaint, ", so it counts as unset")};
-  return {.value = std::string(used), .complaint = concat(complaint, ", so ", used, " is used")};
+SettingReading instead(std::string complaint, std::string_view used) {
+  return {.value = used.empty() ? std::nullopt : std::optional<std::string>(used), .complaint = std::move(complaint)};
 }
 
 }  // namespace
@@ -86,6 +85,10 @@ std::span<const KnownSetting> known_settings() { return KNOWN; }
 const KnownSetting* find_known_setting(std::string_view key) {
   const auto found = std::ranges::find(KNOWN, key, &KnownSetting::key);
   return found == std::end(KNOWN) ? nullptr : found;
+}
+
+std::string what_is_used(const SettingReading& reading) {
+  return reading.value ? concat("so ", *reading.value, " is used") : "so it counts as unset";
 }
 
 SettingReading read_setting(const KnownSetting& setting, std::string_view value) {

@@ -41,9 +41,12 @@ constexpr bool is_module_key(std::string_view key) { return key.find(':') != key
 struct SettingReading {
   /// What is used; nothing when the setting counts as unset.
   std::optional<std::string> value;
-  /// Why the value as it stands cannot be used, and what is used instead; empty when it can.
+  /// Why the value as it stands cannot be used; empty when it can.
   std::string complaint;
 };
+
+/// For a reading with a complaint: "so 72 is used", or "so it counts as unset".
+std::string what_is_used(const SettingReading& reading);
 
 /// An empty value counts as unset, without complaint.
 SettingReading read_setting(const KnownSetting& setting, std::string_view value);

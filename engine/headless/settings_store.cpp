@@ -99,7 +99,10 @@ void SettingsStore::check_file(std::string_view file_name) {
   for (const auto& [key, entry] : entries_) in_file_order.push_back({entry.line, key, entry.value});
   std::ranges::sort(in_file_order, {}, &Given::line);
   for (const auto& [line, key, value] : in_file_order)
-    check(key, value, {.where = concat(file_name, ": line ", line + 1, ": "), .names_unknown_keys = true});
+    check(key, value,
+          {.where = concat(file_name, ": line ", line + 1, ": "),
+           .names_unknown_keys = true,
+           .yields_to_overrides = true});
 }
 
 void SettingsStore::report_warnings_to(std::function<void(std::string_view)> report) {
@@ -117,9 +120,12 @@ void SettingsStore::check(std::string_view key, std::string_view value, const Ch
   const KnownSetting* known = find_known_setting(key);
   if (!known && (!how.names_unknown_keys || is_module_key(key))) return;
   // An unknown key's value stays out of the message: it may be a mistyped password.
-  const std::string complaint = known ? read_setting(*known, value).complaint : std::string(UNKNOWN_KEY);
-  if (complaint.empty()) return;
-  warn(concat(how.where, key, ": ", complaint));
+  if (!known) return warn(concat(how.where, key, ": ", UNKNOWN_KEY));
+  const SettingReading reading = read_setting(*known, value);
+  if (reading.complaint.empty()) return;
+  const bool is_replaced = how.yields_to_overrides && lookup(overrides_, key);
+  warn(concat(how.where, key, ": ", reading.complaint,
+              is_replaced ? "; --set replaces it for this run" : concat(", ", what_is_used(reading))));
 }
 
 void SettingsStore::warn(std::string warning) {

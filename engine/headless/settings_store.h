@@ -55,6 +55,8 @@ class SettingsStore final : public Settings {
     /// Begins the warning: where the value was given.
     std::string where;
     bool names_unknown_keys = false;
+    /// A value of the file, which an override given before it was read takes the place of.
+    bool yields_to_overrides = false;
   };
 
   /// The text given for the key, by an override or the file.

@@ -99,6 +99,7 @@ World::~World() = default;
 Host& World::host() { return parts_->host; }
 ContentRegistry& World::content() { return parts_->content; }
 VoxelMap& World::map() { return parts_->map; }
+InventoryStore& World::inventories() { return parts_->store; }
 
 Engine World::engine() {
   Parts& parts = *parts_;

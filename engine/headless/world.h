@@ -12,6 +12,7 @@
 namespace loam::headless {
 
 class ContentRegistry;
+class InventoryStore;
 class Screen;
 class Storage;
 class VoxelMap;
@@ -45,6 +46,7 @@ class World {
   Engine engine();
   ContentRegistry& content();
   VoxelMap& map();
+  InventoryStore& inventories();
 
   /// `events` is called until shut_down returns.
   void start(Events& events, ClientFactory start_client);

@@ -89,6 +89,7 @@ std::string why_click_did_nothing(const Console& console, const PointedThing& ta
   if (item && item->type == ItemType::node) {
     // A node goes into the pointed cell when that can be built over, and else in front of it.
     const NodePos cell = under.def->buildable_to ? target.under : target.above;
+    if (!is_valid_pos(cell)) return outside_the_map(shown(cell));
     if (core.is_protected(cell, name)) return concat(shown(cell), " is protected");
     const Node there = core.map.get_node(cell);
     if (!there.def->buildable_to)

@@ -196,8 +196,9 @@ void require_open(const Console& console, std::string_view form) {
 }
 
 void submit(Console& console, Words& words) {
-  const bool is_relative = words.at_position() && contains(words.peek(), "~");
-  const std::string form = is_relative ? shown(words.cell()) : std::string(words.word("FORM"));
+  // A node's form is named by its position, which must lie in the map like any other.
+  const bool is_position = words.at_position() && (contains(words.peek(), "~") || string_to_pos(words.peek()));
+  const std::string form = is_position ? shown(words.cell()) : std::string(words.word("FORM"));
   const Fields fields = words.fields();
   require_open(console, form);
   insist(console.client().submit(form == "-" ? "" : form, fields));

@@ -61,6 +61,18 @@ TEST(SettingsFile, NamesEachValueThatCannotBeReadOnceAndUsesWhatItSays) {
   }
 }
 
+TEST(SettingsFile, NamesAnUnreadableValueThatAnOverrideReplacesWithoutClaimingItIsUsed) {
+  SettingsStore settings;
+  Names warnings;
+  settings.report_warnings_to([&](std::string_view text) { warnings.emplace_back(text); });
+  settings.override_for_run("time_speed", "1000");
+  settings.read("time_speed = junk\n", "loam.conf");
+  EXPECT_THAT(warnings, ElementsAre(R"(loam.conf: line 1: time_speed: "junk" is not a number; --set replaces it for )"
+                                    "this run"));
+  EXPECT_EQ(settings.get("time_speed"), "1000");
+  EXPECT_EQ(settings.for_steps().time_speed, 1000);
+}
+
 TEST(SettingsFile, KeepsQuietAboutReadableValuesAndNamesOnlyTheKeyThatNothingReads) {
   SettingsStore settings;
   settings.read(

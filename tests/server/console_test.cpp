@@ -187,6 +187,14 @@ TEST_F(ConsoleLines, AnActionThatTheRulesDeclineSaysWhyAndChangesNothing) {
   EXPECT_EQ(console->finish(), 0);
 }
 
+TEST_F(ConsoleLines, ACartPlacedWithoutUsingUpTheItemIsNoRefusal) {
+  start({}, false, "creative_mode = true");
+  run("fill -2,-1,-2 2,-1,2 default:stone\nfill 0,0,1 1,0,1 rails:rail");
+  console->player().get_inventory().add_item("main", "railcart:cart");
+  EXPECT_THAT(run("wield railcart:cart\nplace 0,0,1\ninv"), ElementsAre("slot main:1 railcart:cart"));
+  EXPECT_THAT(run("wait 0.05\nobjects"), ElementsAre(EndsWith(" railcart:cart_entity 0,0,1")));
+}
+
 TEST_F(ConsoleLines, EveryVerbRefusesAPositionOffTheMapAndActsNowhereElse) {
   console->player().get_inventory().add_item("main", "default:dirt 5");
   const Names before = run("me\ninv");
@@ -194,13 +202,15 @@ TEST_F(ConsoleLines, EveryVerbRefusesAPositionOffTheMapAndActsNowhereElse) {
        {"move 40000,0,0", "move 1e308,0,0", "move 0,-31001", "move ~,~,~40000", "node 1e9,0,0", "node 31000.5,0,0",
         "dig 0,40000,0", "punch -31001,0,0", "click 0,0,31001 -z", "use 0,0,40000", "fill 40000,0,0 default:stone",
         "fill 0,0,0 40000,0,0 air", "protect 0,0,0 0,0,40000 bob", "inv 0,0,-40000", "put main:1 0,40000,0/main:1",
-        "submit ~,~40000,~ quit=true"})
+        "submit ~,~40000,~ quit=true", "submit 40000,0,0 quit=true"})
     EXPECT_THAT(run(line), ElementsAre(AllOf(StartsWith("refused: \""),
                                              EndsWith("\" is outside the map, which reaches from -31000 to 31000"))))
         << line;
   EXPECT_EQ(run("me\ninv"), before);
   EXPECT_THAT(run("fill 31000,0,-31000.4 default:dirt\nnode 31000.4,0,-31000"),
               ElementsAre(StartsWith("node 31000,0,-31000 default:dirt ")));
+  EXPECT_THAT(run("wield default:dirt\nplace 31000,0,-31000 +x"),
+              ElementsAre("refused: 31001,0,-31000 is outside the map, which reaches from -31000 to 31000"));
 
   console->player().set_pos({40000, 0, 0});
   EXPECT_THAT(run("find default:dirt"), ElementsAre("refused: alice is outside the map, where nothing is found"));

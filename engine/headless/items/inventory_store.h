@@ -14,6 +14,7 @@ class InventoryStore final : public Inventories {
   Inventory* edit(const InventoryLocation& location) override;
   void create_detached(std::string_view name, std::string_view viewer) override;
   bool remove_detached(std::string_view name) override { return erase_key(detached_, name); }
+  size_t detached_count() const { return detached_.size(); }
   const Content& content() const override;
 
   /// False for another player's own inventory, and for a detached one with another viewer.
