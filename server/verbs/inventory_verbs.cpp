@@ -44,7 +44,11 @@ void drop(Console& console, Words& words) {
   const ItemStack wielded = console.player().get_wielded_item();
   const Glance glance(console, {});
   insist(console.client().drop(count));
-  if (console.current_player() && Glance(console, {}) == glance) throw Refused(title_of(wielded), " cannot be dropped");
+  if (!console.current_player()) return;
+  if (Glance(console, {}) == glance) throw Refused(title_of(wielded), " cannot be dropped");
+  // As a put that moves fewer than asked, a drop of more than the hand holds says so; what was dropped stays dropped.
+  if (count && *count > wielded.count() && console.player().get_wielded_item().empty())
+    throw Refused("only ", wielded.count(), " of ", *count, " dropped: there were no more");
 }
 
 /// A mistyped inventory or list is refused with the nearest name; the engine checks all the rest.

@@ -184,6 +184,9 @@ TEST_F(ConsoleLines, AnActionThatTheRulesDeclineSaysWhyAndChangesNothing) {
                   "refused: only 1 of 10 moved: main:3 had room for no more", "slot main:1 default:sword_steel",
                   "slot main:3 default:cobble 64", "slot main:4 default:cobble 9", "slot main:5 mobs_monster:zombie",
                   "slot main:6 farming:hoe_steel", "slot main:9 default:dirt 5"));
+  const Names dropped = run("wield 9\ndrop 99\ninv");
+  EXPECT_THAT(dropped, AllOf(Contains("refused: only 5 of 99 dropped: there were no more"),
+                             testing::Not(Contains(HasSubstr("default:dirt")))));
   EXPECT_EQ(console->finish(), 0);
 }
 
