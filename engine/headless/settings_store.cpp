@@ -139,10 +139,11 @@ void SettingsStore::refresh() {
   const StepSettings usual;
   for_steps_ = {
       .time_speed = get_number("time_speed").value_or(usual.time_speed),
-      .active_block_range = std::max(0, to_int(get_number("active_block_range").value_or(usual.active_block_range))),
+      // The ranges of known_settings keep both within bounds.
+      .active_block_range = to_int(get_number("active_block_range").value_or(usual.active_block_range)),
       .enable_damage = is_on("enable_damage"),
       .enable_rollback_recording = is_on("enable_rollback_recording"),
-      .rollback_keep_days = std::max(0.0, get_number("rollback_keep_days").value_or(usual.rollback_keep_days)),
+      .rollback_keep_days = get_number("rollback_keep_days").value_or(usual.rollback_keep_days),
   };
 }
 
