@@ -63,7 +63,8 @@ class Program : public testing::Test {
   /// A save of `name` that was cut short after its commit and before the copy went into place, as by a kill.
   void cut_short_after_commit(const std::string& name, const std::string& text) {
     headless::Storage storage(folder.path("world/world.sqlite"));
-    headless::StagedFiles files(folder.path("world"), storage, folder.world().host());
+    headless::StagedFiles files(folder.path("world"), storage,
+                                [&](LogLevel level, std::string_view text) { folder.world().host().log(level, text); });
     files.interruption = [steps = 0]() mutable {
       if (++steps == 2) throw std::runtime_error("killed");
     };

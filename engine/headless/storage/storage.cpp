@@ -119,6 +119,10 @@ std::optional<std::string> Storage::load(NamedTable table, std::string_view name
   return (*database_)[table].load(std::string(name));
 }
 
+std::optional<std::string> Storage::load_committed(NamedTable table, std::string_view name) {
+  return (*database_)[table].load_committed(std::string(name));
+}
+
 void Storage::store(NamedTable table, std::string_view name, std::string_view bytes) {
   (*database_)[table].store(std::string(name), bytes);
 }
