@@ -13,10 +13,16 @@ namespace {
 
 constexpr int DEFAULT_FIND_RADIUS = 16;
 
-void print_slots(Output& output, const Inventory& inventory) {
+/// Gives how many it printed.
+size_t print_slots(Output& output, const Inventory& inventory) {
+  size_t printed = 0;
   for (const auto& [name, list] : inventory)
-    for (size_t index = 0; index < list.stacks.size(); ++index)
-      if (!list.stacks[index].empty()) output.line("slot ", name, ':', index + 1, ' ', list.stacks[index].to_string());
+    for (size_t index = 0; index < list.stacks.size(); ++index) {
+      if (list.stacks[index].empty()) continue;
+      output.line("slot ", name, ':', index + 1, ' ', list.stacks[index].to_string());
+      ++printed;
+    }
+  return printed;
 }
 
 void print_property(Output& output, std::string_view key, std::string_view value) {
@@ -69,7 +75,7 @@ void inv(Console& console, Words& words) {
   words.end();
   const Inventory* inventory = console.inventory(place);
   if (!inventory) throw Refused("there is no inventory at ", shown(place.pos));
-  print_slots(console.output, *inventory);
+  if (print_slots(console.output, *inventory) == 0) console.output.note("the inventory is empty");
 }
 
 /// "" when it shows none.
