@@ -70,6 +70,12 @@ void find(Console& console, Words& words) {
   console.output.line("found ", found.size(), ' ', shown(nearest));
 }
 
+Names node_or_group_names(const Core& core) {
+  Names names = node_names(core);
+  std::ranges::move(node_group_names(core), std::back_inserter(names));
+  return names;
+}
+
 void inv(Console& console, Words& words) {
   const InventoryLocation place = words.place();
   words.end();
@@ -157,7 +163,8 @@ constexpr Verb VERBS[] = {
     {"me", "", "the player's position, health and looks", me},
     {"inv", "[PLACE]", "the slots that are not empty", inv},
     {"node", "POS", "a node, with its light, metadata and slots", node},
-    {"find", "NODE [RADIUS]", "count the nodes of a name or group: nearby, and give the nearest", find, node_names},
+    {"find", "NODE [RADIUS]", "count the nodes of a name or group: nearby, and give the nearest", find,
+     node_or_group_names},
     {"objects", "[RADIUS]", "the active entities, nearest first", objects},
     {"inspect", "#N", "an entity's properties and saved data", inspect},
     {"items", "[TEXT]", "the registered items whose names hold TEXT", items, item_names},

@@ -359,6 +359,8 @@ TEST_F(ConsoleLines, TypingIsCompletedAndRememberedWithoutPasswords) {
   EXPECT_THAT(complete(core, "/givem").candidates, ElementsAre("/giveme"));
   EXPECT_THAT(complete(core, "craft -,default:wood/stic").candidates, Contains("default:stick"));
   EXPECT_THAT(complete(core, "wait ").candidates, IsEmpty());
+  EXPECT_THAT(complete(core, "find group:tre").candidates, ElementsAre("group:tree"));
+  EXPECT_THAT(complete(core, "find tre").candidates, AllOf(Contains("group:tree"), Contains("default:tree")));
 
   for (const char* line : {"join bob secret", " jion bob secret", "/setpassword bob secret", "/setpasword bob secret",
                            "say /setpassword bob secret", "/set -n default_password secret"})
