@@ -23,6 +23,8 @@ enable_damage = true
 # static_spawnpoint =
 # language =
 # enable_fire = true
+# The older form of that switch, which counts only while enable_fire is unset:
+# disable_fire = false
 # enable_bed_night_skip = true
 # enable_bed_respawn = true
 
@@ -53,8 +55,10 @@ enable_damage = true
 
 # The server
 # enable_rollback_recording = false
+# rollback_keep_days = 30
 # players_per_globalstep = 20
 # profiler.load = false
+# main_menu_script =
 )";
 
 }  // namespace

@@ -19,6 +19,7 @@ using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::StartsWith;
 
 class ConsoleLines : public testing::Test {
@@ -71,6 +72,16 @@ TEST_F(ConsoleLines, APlayerCraftsBuildsAndStores) {
   EXPECT_THAT(run("move 0.12345,-0.0001,100\nme"), Contains("prop pos: 0.123,0,100"));
   EXPECT_THAT(run("node 0,900,0"), ElementsAre("node 0,900,0 air param2=0 light=-"));
   EXPECT_EQ(console->finish(), 0);
+}
+
+TEST_F(ConsoleLines, AnEmptyInventoryIsSaidToBeEmptyOnlyToPeople) {
+  run("fill 0,0,2 default:chest");
+  EXPECT_THAT(run("inv\ninv 0,0,2"), IsEmpty());
+  EXPECT_EQ(printed.str(), "  the inventory is empty\n  the inventory is empty\n");
+
+  console->player().get_inventory().add_item("main", "default:tree");
+  EXPECT_THAT(run("inv"), ElementsAre("slot main:1 default:tree"));
+  EXPECT_THAT(printed.str(), Not(HasSubstr("empty")));
 }
 
 TEST_F(ConsoleLines, APatternGoesOnlyOnTheCraftingGridThatTheOpenFormShows) {
@@ -376,6 +387,8 @@ TEST_F(ConsoleLines, TypingIsCompletedAndRememberedWithoutPasswords) {
   EXPECT_THAT(complete(core, "/givem").candidates, ElementsAre("/giveme"));
   EXPECT_THAT(complete(core, "craft -,default:wood/stic").candidates, Contains("default:stick"));
   EXPECT_THAT(complete(core, "wait ").candidates, IsEmpty());
+  EXPECT_THAT(complete(core, "find group:tre").candidates, ElementsAre("group:tree"));
+  EXPECT_THAT(complete(core, "find tre").candidates, AllOf(Contains("group:tree"), Contains("default:tree")));
 
   for (const char* line : {"join bob secret", " jion bob secret", "/setpassword bob secret", "/setpasword bob secret",
                            "say /setpassword bob secret", "/set -n default_password secret"})

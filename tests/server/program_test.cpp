@@ -146,6 +146,14 @@ TEST_F(Program, AnUnknownOptionOrAWrongSeedGivesOneErrorThatNamesIt) {
   }
 }
 
+TEST_F(Program, GivesItsVersionWithoutStartingAWorld) {
+  ChildProcess program({"--version", "--world", folder.path("world")}, folder.path("output"));
+  EXPECT_EQ(program.wait(), 0);
+  EXPECT_THAT(split(folder.read("output").value_or(""), "\n"),
+              ElementsAre(testing::MatchesRegex(R"(loam [0-9]+(\.[0-9]+)+)")));
+  EXPECT_FALSE(std::filesystem::exists(folder.path("world")));
+}
+
 TEST_F(Program, NamesEachSettingThatCannotBeReadOnceAndStillPlays) {
   arguments.settings.insert(arguments.settings.end(), {"creative_mode=maybe", "nosuch_setting=secret"});
   folder.write("world/loam.conf", "# the world\ntime_speed = junk\n");
