@@ -51,6 +51,11 @@ TEST(Text, PositionsAndAreasReadBack) {
   EXPECT_FALSE(string_to_area("(1,2,3) 4,5,6"));
 }
 
+TEST(Text, LinesEndWithALineFeedOrACarriageReturnAndALineFeed) {
+  EXPECT_THAT(lines("a\r\n\r\nb\rc\nd\r"), ElementsAre("a", "b\rc", "d"));
+  EXPECT_THAT(lines("a\r\n\nb\n", EmptyPieces::keep), ElementsAre("a", "", "b", ""));
+}
+
 TEST(Text, TruncatingSplitsNoCharacter) {
   EXPECT_EQ(utf8::truncate("aя€", 5), "aя");
   EXPECT_EQ(utf8::truncate("\xe2\x82", 1), "\xe2");
