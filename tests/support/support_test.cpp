@@ -122,6 +122,14 @@ TEST_F(Files, SettingAsideOverwritesNothing) {
   }
   EXPECT_EQ(read("file.bad"), "first");
   EXPECT_EQ(read("file.bad.2"), "second");
+
+  write("file", "third");
+  std::filesystem::permissions(path("file"), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  EXPECT_EQ(copy_file_aside(path("file"), "third", ".bad"), path("file.bad.3"));
+  EXPECT_EQ(read("file"), "third");
+  EXPECT_EQ(read("file.bad.3"), "third");
+  EXPECT_EQ(std::filesystem::status(path("file.bad.3")).permissions(),
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
 }  // namespace
