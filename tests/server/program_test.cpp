@@ -271,6 +271,49 @@ TEST_F(Program, AnAccountsFileThatCannotBeReadIsNeitherReplacedNorSaidToBeSaved)
   EXPECT_EQ(folder.read("world/auth.txt"), "owner::interact:\n");
 }
 
+TEST_F(Program, AFileOfTheRulesThatCannotBeReadStopsTheStartAndIsLeftAsItIs) {
+  namespace fs = std::filesystem;
+  ASSERT_EQ(play("echo started"), 0);
+  const auto expect_refusal = [&](int status, const std::string& printed, const std::string& file,
+                                  const std::string& reason) {
+    EXPECT_EQ(status, 1) << file;
+    EXPECT_THAT(split(printed, "\n"), ElementsAre(AllOf(StartsWith("error: "), HasSubstr(file), HasSubstr(reason))));
+    for (const auto& entry : fs::directory_iterator(folder.path("world")))
+      EXPECT_FALSE(entry.path().string().starts_with(file + '.')) << entry.path();
+  };
+  for (const auto& [name, is_link] : {std::pair{"auth.txt", false},
+                                      {"railcart.txt", false},
+                                      {"beds_spawns", false},
+                                      {"beds_spawns", true},
+                                      {"beds_player_spawns", false},
+                                      {"homes", true},
+                                      {"armor.conf", false}}) {
+    const std::string file = folder.path(concat("world/", name));
+    fs::remove(file);
+    if (is_link)
+      fs::create_symlink(name, file);
+    else
+      fs::create_directory(file);
+    const int status = play("echo started");
+    expect_refusal(status, out.str() + errors.str(), file,
+                   is_link ? "Too many levels of symbolic links" : "Is a directory");
+    EXPECT_TRUE(is_link ? fs::is_symlink(file) : fs::is_directory(file)) << file;
+    fs::remove(file);
+  }
+
+  // As when another user has put it there.
+  const std::string carts = folder.path("world/railcart.txt");
+  folder.write("world/railcart.txt", "return {}");
+  give_to_other_user(folder.path(""));
+  close_to_other_user(carts);
+  const std::string output = folder.path("output");
+  const int status = run_as_other_user([&] {
+    std::ofstream stream(output);
+    return run_program(arguments, stream, stream);
+  });
+  expect_refusal(status, folder.read("output").value_or(""), carts, "Permission denied");
+}
+
 TEST_F(Program, NewAccountsAreClosedToOthersAndAnOwnersChoiceStays) {
   namespace fs = std::filesystem;
   arguments.multiplayer = true;
