@@ -12,6 +12,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/headless/storage/sqlite.h"
 #include "engine/headless/storage/staged_files.h"
 #include "engine/headless/storage/storage.h"
 #include "engine/headless/world.h"
@@ -133,6 +134,38 @@ TEST_F(Program, AWorldThatCannotStartGivesOneErrorAndIsLeftAlone) {
   expect_error(R"(--set "=x")");
   arguments.script = folder.path("missing");
   expect_error("missing");
+}
+
+TEST_F(Program, APlayerWhoseSavedRecordIsDamagedIsTurnedAwayAndTheRecordKeptWhileTheOthersPlay) {
+  arguments.multiplayer = true;
+  arguments.settings.push_back("name=admin");
+  ASSERT_EQ(play("join admin\njoin bob\nsave\n"), 0);
+  headless::SqlConnection database(folder.path("world/world.sqlite"));
+  headless::SqlStatement read_bob(database, "SELECT data FROM players WHERE key = ?");
+  headless::SqlStatement write_bob(database, "UPDATE players SET data = ? WHERE key = ?");
+  const auto bob = [&] {
+    std::string bytes;
+    read_bob.query([&] { bytes = read_bob.bytes(); }, std::string_view("bob"));
+    return bytes;
+  };
+  const auto altered = [sound = bob()](std::string_view part, std::string_view replacement) {
+    std::string bytes = sound;
+    return bytes.replace(bytes.find(part), part.size(), replacement);
+  };
+
+  const std::pair<std::string, std::string_view> DAMAGES[] = {
+      {std::string("\0\xffno record", 11), "it cannot be read as a record"},
+      {altered("hp = 20", "hp = \"full\""), "it has no health"},
+      {altered("\"default:torch 8\"", "8"), "its inventory list \"main\" is damaged"},
+  };
+  for (const auto& [bytes, damage] : DAMAGES) {
+    write_bob.run(std::string_view(bytes), std::string_view("bob"));
+    EXPECT_EQ(play("join bob\njoin carol\nfill 1,1,1 default:stone\nsave\nnode 1,1,1"), 0) << damage;
+    EXPECT_THAT(out.str(), AllOf(StartsWith(concat("refused: The saved player bob is damaged, and is kept as it is: ",
+                                                   damage, "\n  carol is at ")),
+                                 HasSubstr("saved\nnode 1,1,1 default:stone")));
+    EXPECT_TRUE(bob() == bytes) << damage;
+  }
 }
 
 TEST_F(Program, AnUnknownOptionOrAWrongSeedGivesOneErrorThatNamesIt) {
