@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <csignal>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "engine/headless/storage/sqlite.h"
@@ -166,6 +167,49 @@ TEST_F(Program, APlayerWhoseSavedRecordIsDamagedIsTurnedAwayAndTheRecordKeptWhil
                                  HasSubstr("saved\nnode 1,1,1 default:stone")));
     EXPECT_TRUE(bob() == bytes) << damage;
   }
+}
+
+TEST_F(Program, OfTwoStartsAtOnceOnANewWorldOneGoesOnAndTheOtherIsRefused) {
+  struct Start {
+    std::string name;
+    int input = -1;
+    std::optional<ChildProcess> program;
+  };
+  Start starts[] = {{"first"}, {"second"}};
+  for (const Start& start : starts) ASSERT_EQ(mkfifo(folder.path(start.name).c_str(), S_IRUSR | S_IWUSR), 0);
+  const auto output = [&](const Start& start) { return folder.read(start.name + ".out").value_or(""); };
+  const auto has_begun = [&](const Start& start) {
+    return contains(output(start), "started\n") || contains(output(start), "error: ");
+  };
+  const auto outcome = [&](Start& start) {
+    const int status = start.program->wait();
+    if (status == 0 && contains(output(start), "started\n")) return std::string("started");
+    if (status == 1 && contains(output(start), "in use by another process")) return std::string("refused");
+    return concat("exit ", status, ": ", output(start));
+  };
+
+  std::map<std::string, int> outcomes;
+  for (int round = number_from_environment("LOAM_DOUBLE_STARTS", 20); round > 0; --round) {
+    std::filesystem::remove_all(folder.path("world"));
+    // The one that starts keeps the world until its input ends, so the other cannot start after it.
+    for (Start& start : starts) {
+      start.input = open(folder.path(start.name).c_str(), O_RDWR | O_CLOEXEC);
+      ASSERT_EQ(write(start.input, "echo started\n", 13), 13);
+    }
+    for (Start& start : starts)
+      start.program.emplace(
+          Names{"--world", folder.path("world"), "--set", "mg_name=singlenode", folder.path(start.name)},
+          folder.path(start.name + ".out"));
+    for (int waited = 0; !has_begun(starts[0]) || !has_begun(starts[1]); ++waited) {
+      ASSERT_LT(waited, 6000) << output(starts[0]) << output(starts[1]);
+      usleep(10'000);
+    }
+    for (const Start& start : starts) close(start.input);
+    Names pair = {outcome(starts[0]), outcome(starts[1])};
+    std::ranges::sort(pair);
+    ++outcomes[join(pair, " and ")];
+  }
+  EXPECT_THAT(outcomes, ElementsAre(testing::Pair("refused and started", testing::_)));
 }
 
 TEST_F(Program, AnUnknownOptionOrAWrongSeedGivesOneErrorThatNamesIt) {
