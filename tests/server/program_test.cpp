@@ -10,8 +10,10 @@
 #include <algorithm>
 #include <csignal>
 #include <fstream>
+#include <map>
 #include <sstream>
 
+#include "engine/headless/storage/sqlite.h"
 #include "engine/headless/storage/staged_files.h"
 #include "engine/headless/storage/storage.h"
 #include "engine/headless/world.h"
@@ -134,6 +136,81 @@ TEST_F(Program, AWorldThatCannotStartGivesOneErrorAndIsLeftAlone) {
   expect_error(R"(--set "=x")");
   arguments.script = folder.path("missing");
   expect_error("missing");
+}
+
+TEST_F(Program, APlayerWhoseSavedRecordIsDamagedIsTurnedAwayAndTheRecordKeptWhileTheOthersPlay) {
+  arguments.multiplayer = true;
+  arguments.settings.push_back("name=admin");
+  ASSERT_EQ(play("join admin\njoin bob\nsave\n"), 0);
+  headless::SqlConnection database(folder.path("world/world.sqlite"));
+  headless::SqlStatement read_bob(database, "SELECT data FROM players WHERE key = ?");
+  headless::SqlStatement write_bob(database, "UPDATE players SET data = ? WHERE key = ?");
+  const auto bob = [&] {
+    std::string bytes;
+    read_bob.query([&] { bytes = read_bob.bytes(); }, std::string_view("bob"));
+    return bytes;
+  };
+  const auto altered = [sound = bob()](std::string_view part, std::string_view replacement) {
+    std::string bytes = sound;
+    return bytes.replace(bytes.find(part), part.size(), replacement);
+  };
+
+  const std::pair<std::string, std::string_view> DAMAGES[] = {
+      {std::string("\0\xffno record", 11), "it cannot be read as a record"},
+      {altered("hp = 20", "hp = \"full\""), "it has no health"},
+      {altered("\"default:torch 8\"", "8"), "its inventory list \"main\" is damaged"},
+  };
+  for (const auto& [bytes, damage] : DAMAGES) {
+    write_bob.run(std::string_view(bytes), std::string_view("bob"));
+    EXPECT_EQ(play("join bob\njoin carol\nfill 1,1,1 default:stone\nsave\nnode 1,1,1"), 0) << damage;
+    EXPECT_THAT(out.str(), AllOf(StartsWith(concat("refused: The saved player bob is damaged, and is kept as it is: ",
+                                                   damage, "\n  carol is at ")),
+                                 HasSubstr("saved\nnode 1,1,1 default:stone")));
+    EXPECT_TRUE(bob() == bytes) << damage;
+  }
+}
+
+TEST_F(Program, OfTwoStartsAtOnceOnANewWorldOneGoesOnAndTheOtherIsRefused) {
+  struct Start {
+    std::string name;
+    int input = -1;
+    std::optional<ChildProcess> program;
+  };
+  Start starts[] = {{"first"}, {"second"}};
+  for (const Start& start : starts) ASSERT_EQ(mkfifo(folder.path(start.name).c_str(), S_IRUSR | S_IWUSR), 0);
+  const auto output = [&](const Start& start) { return folder.read(start.name + ".out").value_or(""); };
+  const auto has_begun = [&](const Start& start) {
+    return contains(output(start), "started\n") || contains(output(start), "error: ");
+  };
+  const auto outcome = [&](Start& start) {
+    const int status = start.program->wait();
+    if (status == 0 && contains(output(start), "started\n")) return std::string("started");
+    if (status == 1 && contains(output(start), "in use by another process")) return std::string("refused");
+    return concat("exit ", status, ": ", output(start));
+  };
+
+  std::map<std::string, int> outcomes;
+  for (int round = number_from_environment("LOAM_DOUBLE_STARTS", 20); round > 0; --round) {
+    std::filesystem::remove_all(folder.path("world"));
+    // The one that starts keeps the world until its input ends, so the other cannot start after it.
+    for (Start& start : starts) {
+      start.input = open(folder.path(start.name).c_str(), O_RDWR | O_CLOEXEC);
+      ASSERT_EQ(write(start.input, "echo started\n", 13), 13);
+    }
+    for (Start& start : starts)
+      start.program.emplace(
+          Names{"--world", folder.path("world"), "--set", "mg_name=singlenode", folder.path(start.name)},
+          folder.path(start.name + ".out"));
+    for (int waited = 0; !has_begun(starts[0]) || !has_begun(starts[1]); ++waited) {
+      ASSERT_LT(waited, 6000) << output(starts[0]) << output(starts[1]);
+      usleep(10'000);
+    }
+    for (const Start& start : starts) close(start.input);
+    Names pair = {outcome(starts[0]), outcome(starts[1])};
+    std::ranges::sort(pair);
+    ++outcomes[join(pair, " and ")];
+  }
+  EXPECT_THAT(outcomes, ElementsAre(testing::Pair("refused and started", testing::_)));
 }
 
 TEST_F(Program, AnUnknownOptionOrAWrongSeedGivesOneErrorThatNamesIt) {
