@@ -4,7 +4,8 @@
 namespace loam {
 namespace {
 
-/// Follows the value as written where the engine uses another one: a value it cannot read, or one beyond a bound.
+/// Follows the value as written where the engine uses another: for one that is empty, cannot be read or lies beyond a
+/// bound.
 std::string in_use_note(const Settings& settings, std::string_view name) {
   const std::optional<std::string> in_use = settings.get(name);
   return settings.get_as_written(name) == in_use ? "" : concat(" (in use: ", in_use.value_or("<not set>"), ')');
