@@ -1,71 +1,132 @@
 #include "support/files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
-#include <cstdio>
-#include <filesystem>
-#include <memory>
+#include <mutex>
 
 #include "support/text.h"
 
 namespace loam {
 namespace {
 
-namespace fs = std::filesystem;
-
-struct Close {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using File = std::unique_ptr<std::FILE, Close>;
+std::mutex fault_mutex;
+FileFault fault_set;
+/// So that a program without a fault pays nothing for the seam but this.
+std::atomic<bool> has_fault = false;
 
 std::error_code last_error() { return {errno, std::generic_category()}; }
 
+/// Every call to the system passes through here, so that a test can make any of them fail as a disk would. -1, with
+/// errno set, for a call that the fault fails.
+template <class Call>
+auto system_call(FileCall kind, const std::string& path, Call call) -> decltype(call()) {
+  if (const std::error_code fault = file_fault(kind, path)) {
+    errno = fault.value();
+    return -1;
+  }
+  return call();
+}
+
+int open_file(const std::string& path, int flags, mode_t mode = 0) {
+  return system_call(FileCall::open, path, [&] { return open(path.c_str(), flags | O_CLOEXEC, mode); });
+}
+
+/// Closes its descriptor, keeping the errno of what failed before.
+struct Descriptor {
+  int number;
+  explicit Descriptor(int number) : number(number) {}
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  ~Descriptor() {
+    const int failure = errno;
+    if (number >= 0) close(number);
+    errno = failure;
+  }
+};
+
+std::error_code write_all(int descriptor, const std::string& path, std::string_view text) {
+  while (!text.empty()) {
+    const ssize_t count =
+        system_call(FileCall::write, path, [&] { return write(descriptor, text.data(), text.size()); });
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0) return last_error();
+    text.remove_prefix(static_cast<size_t>(count));
+  }
+  return {};
+}
+
+std::error_code sync_file(int descriptor, const std::string& path) {
+  return system_call(FileCall::sync, path, [&] { return fsync(descriptor); }) == 0 ? std::error_code{} : last_error();
+}
+
 constexpr mode_t OWNER_ONLY = S_IRUSR | S_IWUSR;
 
-/// Opens `path` empty, with the permissions that write_synced_file gives it. A file left there from before may be open
-/// to others, so the permissions are set whether the file is new or not.
-File open_empty(const std::string& path, const std::string& replaced, FileAccess access) {
+/// Makes `path`, empty, with the permissions and owner that write_synced_file gives it. -1 with errno set when that
+/// fails; nothing is left then.
+int make_empty(const std::string& path, const std::string& replaced, FileAccess access) {
   const mode_t usual = S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH;
-  const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC,
-                              access == FileAccess::owner_only ? OWNER_ONLY : usual);
-  if (descriptor < 0) return nullptr;
+  const int descriptor =
+      open_file(path, O_WRONLY | O_CREAT | O_TRUNC, access == FileAccess::owner_only ? OWNER_ONLY : usual);
+  if (descriptor < 0) return -1;
   struct stat old {};
   const bool replaces = stat(replaced.c_str(), &old) == 0 && S_ISREG(old.st_mode);
-  if (replaces || access == FileAccess::owner_only) {
-    if (fchmod(descriptor, replaces ? old.st_mode & 07777 : OWNER_ONLY) != 0) {
-      const int failure = errno;
-      close(descriptor);
-      errno = failure;
-      return nullptr;
-    }
-  }
-  File file(fdopen(descriptor, "wb"));
-  if (!file) close(descriptor);
-  return file;
+  std::error_code error;
+  // A file left to the umask needs no change; one left there from before may be open to others.
+  if ((replaces || access == FileAccess::owner_only) &&
+      fchmod(descriptor, replaces ? old.st_mode & 07777 : OWNER_ONLY) != 0)
+    error = last_error();
+  if (!error) return descriptor;
+  close(descriptor);
+  (void)remove_file(path);
+  errno = error.value();
+  return -1;
 }
 
 }  // namespace
 
+void set_file_fault(FileFault fault) {
+  const std::scoped_lock lock(fault_mutex);
+  has_fault = static_cast<bool>(fault);
+  fault_set = std::move(fault);
+}
+
+std::error_code file_fault(FileCall call, const std::string& path) {
+  if (!has_fault) return {};
+  FileFault fault;
+  {
+    const std::scoped_lock lock(fault_mutex);
+    fault = fault_set;
+  }
+  return fault ? fault(call, path) : std::error_code{};
+}
+
 std::error_code write_synced_file(const std::string& path, std::string_view text, const std::string& replaced,
                                   FileAccess access) {
-  const File file = open_empty(path, replaced, access);
-  if (!file) return last_error();
-  if (!text.empty() && std::fwrite(text.data(), text.size(), 1, file.get()) != 1) return last_error();
-  if (std::fflush(file.get()) != 0 || fsync(fileno(file.get())) != 0) return last_error();
-  return {};
+  const Descriptor file(make_empty(path, replaced, access));
+  if (file.number < 0) return last_error();
+  std::error_code error = write_all(file.number, path, text);
+  if (!error) error = sync_file(file.number, path);
+  if (error) (void)remove_file(path);
+  return error;
 }
 
 FileText read_file(const std::string& path) {
-  const File file(std::fopen(path.c_str(), "rb"));
-  if (!file) return {.error = last_error()};
+  const Descriptor file(open_file(path, O_RDONLY));
+  if (file.number < 0) return {.error = last_error()};
   std::string text;
   char buffer[16384];
-  while (const size_t count = std::fread(buffer, 1, sizeof buffer, file.get())) text.append(buffer, count);
-  if (std::ferror(file.get())) return {.error = last_error()};
-  return {.text = std::move(text)};
+  for (;;) {
+    const ssize_t count = system_call(FileCall::read, path, [&] { return read(file.number, buffer, sizeof buffer); });
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0) return {.error = last_error()};
+    if (count == 0) return {.text = std::move(text)};
+    text.append(buffer, static_cast<size_t>(count));
+  }
 }
 
 std::error_code write_file(const std::string& path, std::string_view text, FileAccess access) {
@@ -75,25 +136,54 @@ std::error_code write_file(const std::string& path, std::string_view text, FileA
   const std::string temporary = path + ".tmp";
   std::error_code error = write_synced_file(temporary, text, path, access);
   if (!error) error = rename_file(temporary, path);
-  if (error) unlink(temporary.c_str());
+  if (error) (void)remove_file(temporary);
   return error;
 }
 
 std::error_code rename_file(const std::string& from, const std::string& to) {
-  return std::rename(from.c_str(), to.c_str()) == 0 ? std::error_code{} : last_error();
+  const int result = system_call(FileCall::rename, from, [&] { return std::rename(from.c_str(), to.c_str()); });
+  return result == 0 ? std::error_code{} : last_error();
+}
+
+std::error_code remove_file(const std::string& path) {
+  const int result = system_call(FileCall::remove, path, [&] { return unlink(path.c_str()); });
+  return result == 0 || errno == ENOENT ? std::error_code{} : last_error();
+}
+
+std::error_code sync_folder(const std::string& path) {
+  const Descriptor folder(open_file(path, O_RDONLY | O_DIRECTORY));
+  if (folder.number < 0) return last_error();
+  return sync_file(folder.number, path);
+}
+
+std::error_code list_folder(const std::string& path, std::vector<std::string>& names) {
+  names.clear();
+  const Descriptor folder(open_file(path, O_RDONLY | O_DIRECTORY));
+  if (folder.number < 0) return last_error();
+  if (const std::error_code fault = file_fault(FileCall::read, path)) return fault;
+  DIR* const listing = fdopendir(dup(folder.number));
+  if (!listing) return last_error();
+  errno = 0;
+  while (const dirent* entry = readdir(listing)) {
+    const std::string_view name = entry->d_name;
+    if (name != "." && name != "..") names.emplace_back(name);
+  }
+  const std::error_code error = errno ? last_error() : std::error_code{};
+  closedir(listing);
+  return error;
 }
 
 std::optional<std::string> set_file_aside(const std::string& path, std::string_view suffix) {
   std::string aside = concat(path, suffix);
-  std::error_code error;
-  for (int number = 2; fs::exists(aside, error); ++number) aside = concat(path, suffix, '.', number);
-  if (error || rename_file(path, aside)) return {};
+  struct stat taken {};
+  for (int number = 2; lstat(aside.c_str(), &taken) == 0; ++number) aside = concat(path, suffix, '.', number);
+  if (errno != ENOENT || rename_file(path, aside)) return {};
   return aside;
 }
 
 bool is_directory(const std::string& path) {
-  std::error_code error;
-  return fs::is_directory(path, error);
+  struct stat found {};
+  return stat(path.c_str(), &found) == 0 && S_ISDIR(found.st_mode);
 }
 
 }  // namespace loam

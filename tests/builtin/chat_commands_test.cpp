@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/headless/world.h"
+#include "tests/fixture/failing_disk.h"
 #include "tests/fixture/scene.h"
 
 namespace loam {
@@ -51,11 +52,11 @@ TEST_F(AccountsFile, OnlyAMissingOneMeansANewWorld) {
 TEST_F(AccountsFile, AMalformedOneIsSetAsideAndAFailedSaveIsTriedAgain) {
   start();
   write("auth.txt", "garbage\n");
-  std::filesystem::create_directory(path("auth.txt.tmp"));
+  auto full = std::make_optional<FailingFiles>("auth.txt.tmp", std::errc::no_space_on_device);
   expect_answers(alice, {{"/auth_reload", "Failed."}, {"/auth_save", "Failed to write the auth.txt file."}});
   EXPECT_EQ(read("auth.txt.bad"), "garbage\n");
   wait(601);
-  std::filesystem::remove(path("auth.txt.tmp"));
+  full.reset();
   wait(600);
   EXPECT_THAT(*read("auth.txt"), StartsWith("alice::interact,shout:"));
 }

@@ -5,6 +5,7 @@
 #include "support/position_text.h"
 #include "support/record.h"
 #include "support/utf8.h"
+#include "tests/fixture/failing_disk.h"
 #include "tests/fixture/scene.h"
 #include "tests/fixture/unreadable_file.h"
 
@@ -66,13 +67,44 @@ TEST(Vectors, HalvesRoundUpAndWildPositionsLieOutsideTheMap) {
 
 using Files = Scene;
 
-TEST_F(Files, AFailedWriteLeavesTheOldText) {
+/// What the folder holds, by name.
+std::vector<std::string> listing(const std::string& folder) {
+  std::vector<std::string> names;
+  EXPECT_FALSE(list_folder(folder, names));
+  std::ranges::sort(names);
+  return names;
+}
+
+TEST_F(Files, AWriteThatFailsAtAnyCallLeavesTheOldTextAndNothingBeside) {
   write("kept", "old");
-  std::filesystem::create_directory(path("kept.tmp"));
-  EXPECT_TRUE(write_file(path("kept"), "new"));
-  EXPECT_EQ(read("kept"), "old");
+  FailingDisk disk(path(""));
+  ASSERT_FALSE(write_file(path("kept"), "new"));
+  const int calls = disk.count();
+  EXPECT_GE(calls, 5);  // read, create, write, sync, rename
+  for (const int error : {EIO, ENOSPC}) {
+    for (int call = 1; call <= calls; ++call) {
+      write("kept", "old");
+      disk.fail({}, call, error);
+      EXPECT_EQ(write_file(path("kept"), "new"), std::error_code(error, std::generic_category())) << call;
+      EXPECT_EQ(read("kept"), "old") << call;
+      EXPECT_THAT(listing(path("")), ElementsAre("kept")) << call;
+    }
+  }
   EXPECT_TRUE(read_file(path("absent")).is_missing());
-  EXPECT_FALSE(read_file(path("kept.tmp")).is_missing());
+  std::filesystem::create_directory(path("folder"));
+  EXPECT_FALSE(read_file(path("folder")).is_missing());
+}
+
+TEST_F(Files, RemovingAMissingFileIsNoErrorAndAFolderSyncCanFail) {
+  EXPECT_FALSE(remove_file(path("absent")));
+  FailingDisk disk(path(""));
+  disk.fail(FileCall::sync, 1, EIO);
+  EXPECT_EQ(sync_folder(path("")), std::errc::io_error);
+  EXPECT_FALSE(sync_folder(path("")));
+  disk.fail(FileCall::remove, 1, EACCES);
+  write("file", "text");
+  EXPECT_EQ(remove_file(path("file")), std::errc::permission_denied);
+  EXPECT_EQ(read("file"), "text");
 }
 
 TEST_F(Files, AReplacedFileStaysClosedToOthers) {
@@ -90,7 +122,7 @@ TEST_F(Files, AFileThatCannotBeReadIsNotReplaced) {
   EXPECT_EQ(run_as_other_user([&] { return write_file(path("theirs"), "ours") ? 1 : 0; }), 1);
   std::filesystem::permissions(path("theirs"), std::filesystem::perms::owner_read);
   EXPECT_EQ(read("theirs"), "their accounts");
-  EXPECT_FALSE(std::filesystem::exists(path("theirs.tmp")));
+  EXPECT_THAT(listing(path("")), ElementsAre("theirs"));
 }
 
 TEST_F(Files, AFileForItsOwnerIsClosedToOthersFromTheStartAndAnOldOneKeepsItsMode) {
