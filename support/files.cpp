@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cerrno>
 #include <mutex>
+#include <random>
 
 #include "support/text.h"
 
@@ -64,6 +65,18 @@ std::error_code sync_file(int descriptor, const std::string& path) {
   return system_call(FileCall::sync, path, [&] { return fsync(descriptor); }) == 0 ? std::error_code{} : last_error();
 }
 
+std::string folder_of(const std::string& path) {
+  const auto slash = path.rfind('/');
+  if (slash == path.npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+/// Only a process that may give files away sets another owner; any other keeps the group where it is a member of it.
+std::error_code give_to_owner_of(int descriptor, const struct stat& model) {
+  if (fchown(descriptor, model.st_uid, model.st_gid) == 0 || (errno == EPERM && geteuid() != 0)) return {};
+  return last_error();
+}
+
 constexpr mode_t OWNER_ONLY = S_IRUSR | S_IWUSR;
 
 /// Makes `path`, empty, with the permissions and owner that write_synced_file gives it. -1 with errno set when that
@@ -71,13 +84,16 @@ constexpr mode_t OWNER_ONLY = S_IRUSR | S_IWUSR;
 int make_empty(const std::string& path, const std::string& replaced, FileAccess access) {
   const mode_t usual = S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH;
   const int descriptor =
-      open_file(path, O_WRONLY | O_CREAT | O_TRUNC, access == FileAccess::owner_only ? OWNER_ONLY : usual);
+      open_file(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, access == FileAccess::owner_only ? OWNER_ONLY : usual);
   if (descriptor < 0) return -1;
   struct stat old {};
-  const bool replaces = stat(replaced.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+  const bool replaces = lstat(replaced.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+  struct stat folder {};
   std::error_code error;
-  // A file left to the umask needs no change; one left there from before may be open to others.
-  if ((replaces || access == FileAccess::owner_only) &&
+  if (!replaces && stat(folder_of(path).c_str(), &folder) != 0) error = last_error();
+  if (!error) error = give_to_owner_of(descriptor, replaces ? old : folder);
+  // A change of owner may clear the set-id bits, so the permissions come after it. A file left to the umask needs none.
+  if (!error && (replaces || access == FileAccess::owner_only) &&
       fchmod(descriptor, replaces ? old.st_mode & 07777 : OWNER_ONLY) != 0)
     error = last_error();
   if (!error) return descriptor;
@@ -133,11 +149,32 @@ std::error_code write_file(const std::string& path, std::string_view text, FileA
   const FileText old = read_file(path);
   if (old.text == text) return {};
   if (!old.text && !old.is_missing()) return old.error;
-  const std::string temporary = path + ".tmp";
-  std::error_code error = write_synced_file(temporary, text, path, access);
-  if (!error) error = rename_file(temporary, path);
-  if (error) (void)remove_file(temporary);
-  return error;
+  // A name nobody can take first: were it known, something planted under it would only make the write try another.
+  std::random_device random;
+  for (int tries = 0; tries < 100; ++tries) {
+    std::string temporary = concat(path, ".tmp.");
+    for (int letter = 0; letter < 6; ++letter) temporary += "0123456789abcdefghijklmnopqrstuvwxyz"[random() % 36];
+    const std::error_code error = write_synced_file(temporary, text, path, access);
+    if (error == std::errc::file_exists) continue;
+    if (error) return error;
+    const std::error_code moved = rename_file(temporary, path);
+    if (moved) (void)remove_file(temporary);
+    return moved;
+  }
+  return std::make_error_code(std::errc::file_exists);
+}
+
+std::error_code make_file_to_add_to(const std::string& path) {
+  const Descriptor file(open_file(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0666));
+  if (file.number >= 0) {
+    struct stat folder {};
+    if (stat(folder_of(path).c_str(), &folder) != 0) return last_error();
+    return give_to_owner_of(file.number, folder);
+  }
+  if (errno != EEXIST) return last_error();
+  struct stat found {};
+  if (lstat(path.c_str(), &found) != 0) return last_error();
+  return S_ISLNK(found.st_mode) ? std::make_error_code(std::errc::too_many_symbolic_link_levels) : std::error_code{};
 }
 
 std::error_code rename_file(const std::string& from, const std::string& to) {

@@ -32,16 +32,24 @@ FileText read_file(const std::string& path);
 /// Who may read a file that is made anew. One that it replaces passes on the permissions that its owner gave it.
 enum class FileAccess { usual, owner_only };
 
-/// Writes a temporary file, syncs it and renames it; does nothing when the file already holds this text. A file that
-/// exists but cannot be read is not ours to replace: that fails, and the file stays.
+/// Writes a temporary file of a name that nobody can take first, syncs it and renames it; does nothing when the file
+/// already holds this text. A file that exists but cannot be read is not ours to replace: that fails, and the file
+/// stays. A link under the name is replaced, never followed.
 [[nodiscard]] std::error_code write_file(const std::string& path, std::string_view text,
                                          FileAccess access = FileAccess::usual);
 
-/// Writes the file in place and syncs it, for a caller that renames it over `replaced` itself. The new file takes the
-/// permissions of `replaced`, or where there is none those of `access`, before it takes the text, so that a file
-/// closed to others, such as the accounts, is never open to them. Nothing is left of it when that fails.
+/// Makes the file, writes it and syncs it, for a caller that renames it over `replaced` itself. Whatever already stands
+/// under the name (a file, a link) is left alone and the write fails with EEXIST: the program writes only into files
+/// it made. The new file takes the permissions, owner and group of `replaced`, or where there is none those of
+/// `access` and the folder's owner and group, before it takes the text, so that a file closed to others, such as the
+/// accounts, is never open to them, and a world run once by another user stays its owner's. Only a process that may
+/// give files away sets the owner; elsewhere the owner is the process's and the group is kept where it can be.
 [[nodiscard]] std::error_code write_synced_file(const std::string& path, std::string_view text,
                                                 const std::string& replaced, FileAccess access = FileAccess::usual);
+
+/// Makes an empty file where there is none, owned as write_synced_file owns a new one, for a caller that then opens
+/// it to add to it. A link under the name is refused with ELOOP, never followed.
+[[nodiscard]] std::error_code make_file_to_add_to(const std::string& path);
 
 [[nodiscard]] std::error_code rename_file(const std::string& from, const std::string& to);
 /// A missing file is no error. A link is removed itself.

@@ -1,3 +1,6 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <limits>
 
@@ -7,6 +10,7 @@
 #include "support/utf8.h"
 #include "tests/fixture/failing_disk.h"
 #include "tests/fixture/scene.h"
+#include "tests/fixture/test_world.h"
 #include "tests/fixture/unreadable_file.h"
 
 namespace loam {
@@ -66,6 +70,12 @@ TEST(Vectors, HalvesRoundUpAndWildPositionsLieOutsideTheMap) {
 }
 
 using Files = Scene;
+
+mode_t umask_now() {
+  const mode_t mask = umask(0);
+  umask(mask);
+  return mask;
+}
 
 /// What the folder holds, by name.
 std::vector<std::string> listing(const std::string& folder) {
@@ -128,9 +138,6 @@ TEST_F(Files, AFileThatCannotBeReadIsNotReplaced) {
 TEST_F(Files, AFileForItsOwnerIsClosedToOthersFromTheStartAndAnOldOneKeepsItsMode) {
   namespace fs = std::filesystem;
   constexpr fs::perms owner = fs::perms::owner_read | fs::perms::owner_write;
-  // A temporary file that an earlier write left open to everyone.
-  write("new.tmp", "");
-  fs::permissions(path("new.tmp"), fs::perms::all);
   ASSERT_FALSE(write_file(path("new"), "secret", FileAccess::owner_only));
   EXPECT_EQ(fs::status(path("new")).permissions(), owner);
   ASSERT_FALSE(write_synced_file(path("copy"), "secret", path("absent"), FileAccess::owner_only));
@@ -140,6 +147,66 @@ TEST_F(Files, AFileForItsOwnerIsClosedToOthersFromTheStartAndAnOldOneKeepsItsMod
   fs::permissions(path("shared"), owner | fs::perms::group_read);
   ASSERT_FALSE(write_file(path("shared"), "new", FileAccess::owner_only));
   EXPECT_EQ(fs::status(path("shared")).permissions(), owner | fs::perms::group_read);
+}
+
+TEST_F(Files, NoWriteFollowsALinkOrTakesAFileItDidNotMake) {
+  namespace fs = std::filesystem;
+  const TestWorld outside;
+  outside.write("target", "outside");
+  for (const char* planted : {"auth.txt.tmp", "copy.saving"}) fs::create_symlink(outside.path("target"), path(planted));
+  write("planted", "someone's");
+
+  // The copy that a save renames into place itself: it refuses what stands under its name, and leaves it.
+  EXPECT_EQ(write_synced_file(path("copy.saving"), "ours", path("copy")), std::errc::file_exists);
+  EXPECT_EQ(write_synced_file(path("planted"), "ours", path("copy")), std::errc::file_exists);
+  EXPECT_EQ(read("planted"), "someone's");
+  // The atomic write's own temporary file has a name that nothing planted holds, and a link in the file's place is
+  // replaced, not written through.
+  ASSERT_FALSE(write_file(path("auth.txt"), "accounts", FileAccess::owner_only));
+  fs::create_symlink(outside.path("target"), path("railcart.txt"));
+  ASSERT_FALSE(write_file(path("railcart.txt"), "carts"));
+  EXPECT_EQ(read("railcart.txt"), "carts");
+  EXPECT_FALSE(fs::is_symlink(path("railcart.txt")));
+  EXPECT_EQ(outside.read("target"), "outside");
+  EXPECT_THAT(listing(path("")), ElementsAre("auth.txt", "auth.txt.tmp", "copy.saving", "planted", "railcart.txt"));
+
+  // A log is added to where it is, but never through a link.
+  write("loam.log", "old lines\n");
+  EXPECT_FALSE(make_file_to_add_to(path("loam.log")));
+  EXPECT_EQ(read("loam.log"), "old lines\n");
+  fs::create_symlink(outside.path("target"), path("other.log"));
+  EXPECT_EQ(make_file_to_add_to(path("other.log")), std::errc::too_many_symbolic_link_levels);
+}
+
+TEST_F(Files, AReplacedFileKeepsItsOwnerAndANewOneTakesTheFolders) {
+  if (geteuid() != 0) GTEST_SKIP() << "only a process that may give files away sets their owner";
+  namespace fs = std::filesystem;
+  struct stat found {};
+  const auto owner_of = [&](const std::string& file) {
+    EXPECT_EQ(stat(path(file).c_str(), &found), 0) << file;
+    return std::pair(found.st_uid, found.st_gid);
+  };
+  constexpr auto NOBODY = std::pair<uid_t, gid_t>(65534, 65534);
+  write("theirs", "old");
+  ASSERT_EQ(chown(path("theirs").c_str(), NOBODY.first, NOBODY.second), 0);
+  ASSERT_FALSE(write_file(path("theirs"), "new", FileAccess::owner_only));
+  EXPECT_EQ(owner_of("theirs"), NOBODY);
+  ASSERT_FALSE(write_synced_file(path("theirs.saving"), "newer", path("theirs")));
+  EXPECT_EQ(owner_of("theirs.saving"), NOBODY);
+
+  fs::create_directory(path("world"));
+  ASSERT_EQ(chown(path("world").c_str(), NOBODY.first, NOBODY.second), 0);
+  ASSERT_FALSE(write_file(path("world/auth.txt"), "accounts", FileAccess::owner_only));
+  ASSERT_FALSE(make_file_to_add_to(path("world/loam.log")));
+  for (const char* file : {"world/auth.txt", "world/loam.log"}) EXPECT_EQ(owner_of(file), NOBODY) << file;
+  EXPECT_EQ(found.st_mode & 0777, 0666 & ~umask_now());
+
+  // A process that may not give files away still writes, as their owner.
+  write("world/root's", "old");
+  fs::permissions(path(""), fs::perms::others_exec, fs::perm_options::add);
+  EXPECT_EQ(run_as_other_user([&] { return write_file(path("world/root's"), "new") ? 1 : 0; }), 0);
+  EXPECT_EQ(owner_of("world/root's"), NOBODY);
+  EXPECT_EQ(read("world/root's"), "new");
 }
 
 TEST_F(Files, SettingAsideOverwritesNothing) {
