@@ -103,6 +103,29 @@ int make_empty(const std::string& path, const std::string& replaced, FileAccess 
   return -1;
 }
 
+/// `path` + `suffix`, or when that is taken (by anything, a link too) the same with ".2", ".3" and so on.
+std::optional<std::string> name_aside(const std::string& path, std::string_view suffix) {
+  std::string aside = concat(path, suffix);
+  struct stat taken {};
+  for (int number = 2; lstat(aside.c_str(), &taken) == 0; ++number) aside = concat(path, suffix, '.', number);
+  if (errno != ENOENT) return {};
+  return aside;
+}
+
+/// Writes a new file beside `path`, of a name that nobody can take first: were it known, something planted under it
+/// would only make the write try another. Gives its name in `temporary`; nothing is left when that fails.
+std::error_code write_temporary(const std::string& path, std::string_view text, const std::string& replaced,
+                                FileAccess access, std::string& temporary) {
+  std::random_device random;
+  for (int tries = 0; tries < 100; ++tries) {
+    temporary = concat(path, ".tmp.");
+    for (int letter = 0; letter < 6; ++letter) temporary += "0123456789abcdefghijklmnopqrstuvwxyz"[random() % 36];
+    const std::error_code error = write_synced_file(temporary, text, replaced, access);
+    if (error != std::errc::file_exists) return error;
+  }
+  return std::make_error_code(std::errc::file_exists);
+}
+
 }  // namespace
 
 void set_file_fault(FileFault fault) {
@@ -149,19 +172,11 @@ std::error_code write_file(const std::string& path, std::string_view text, FileA
   const FileText old = read_file(path);
   if (old.text == text) return {};
   if (!old.text && !old.is_missing()) return old.error;
-  // A name nobody can take first: were it known, something planted under it would only make the write try another.
-  std::random_device random;
-  for (int tries = 0; tries < 100; ++tries) {
-    std::string temporary = concat(path, ".tmp.");
-    for (int letter = 0; letter < 6; ++letter) temporary += "0123456789abcdefghijklmnopqrstuvwxyz"[random() % 36];
-    const std::error_code error = write_synced_file(temporary, text, path, access);
-    if (error == std::errc::file_exists) continue;
-    if (error) return error;
-    const std::error_code moved = rename_file(temporary, path);
-    if (moved) (void)remove_file(temporary);
-    return moved;
-  }
-  return std::make_error_code(std::errc::file_exists);
+  std::string temporary;
+  if (const std::error_code error = write_temporary(path, text, path, access, temporary)) return error;
+  const std::error_code moved = rename_file(temporary, path);
+  if (moved) (void)remove_file(temporary);
+  return moved;
 }
 
 std::error_code make_file_to_add_to(const std::string& path) {
@@ -211,10 +226,20 @@ std::error_code list_folder(const std::string& path, std::vector<std::string>& n
 }
 
 std::optional<std::string> set_file_aside(const std::string& path, std::string_view suffix) {
-  std::string aside = concat(path, suffix);
-  struct stat taken {};
-  for (int number = 2; lstat(aside.c_str(), &taken) == 0; ++number) aside = concat(path, suffix, '.', number);
-  if (errno != ENOENT || rename_file(path, aside)) return {};
+  const auto aside = name_aside(path, suffix);
+  if (!aside || rename_file(path, *aside)) return {};
+  return aside;
+}
+
+std::optional<std::string> copy_file_aside(const std::string& path, std::string_view text, std::string_view suffix) {
+  const auto aside = name_aside(path, suffix);
+  if (!aside) return {};
+  std::string temporary;
+  if (write_temporary(*aside, text, path, FileAccess::usual, temporary)) return {};
+  if (rename_file(temporary, *aside)) {
+    (void)remove_file(temporary);
+    return {};
+  }
   return aside;
 }
 
