@@ -213,11 +213,13 @@ TEST_F(FailingSave, AWorldIsAlwaysAsOfOneReportedSaveAndTheNextSaveWorks) {
       const std::string output = play_on_copy(left, [&] { disk->fail({}, static_cast<int>(call + 1), error); });
       const std::string failing = between(output, "failing save\n", "fault gone\n");
       const bool reported = contains(failing, "  saved\n");
+      const bool came = disk->failures() == 1 && disk->last_failure().starts_with(call_name(calls[call].call));
       const std::string found_left = look(left), found_last = look(world);
       const auto fault = [&](std::string_view what) {
         faults.push_back(concat(point, ": ", what, "\n  the failing save printed:\n", failing,
                                 "  the later save printed:\n", between(output, "fault gone\n", "later save\n")));
       };
+      if (!came) fault(concat("the fault came at ", disk->last_failure(), ", if at all: the save made other calls"));
       if (reported && found_left != saved_first)
         fault(concat("the save said \"saved\", but a start after it finds\n", found_left, "  not\n", saved_first));
       else if (found_left != saved_first && found_left != before)
