@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <mutex>
@@ -112,14 +113,33 @@ std::optional<std::string> name_aside(const std::string& path, std::string_view 
   return aside;
 }
 
+constexpr std::string_view TEMPORARY_LETTERS = "0123456789abcdefghijklmnopqrstuvwxyz";
+constexpr size_t TEMPORARY_MARK_SIZE = 6;
+
+/// What a write cut short by a kill left beside `path`: nothing else ever takes such a name, so they cannot pile up.
+void remove_leftover_temporaries(const std::string& path) {
+  const std::string folder = folder_of(path);
+  const std::string prefix = concat(path.substr(path.rfind('/') + 1), ".tmp.");
+  std::vector<std::string> names;
+  if (list_folder(folder, names)) return;
+  for (const std::string& name : names) {
+    const std::string_view mark = std::string_view(name).substr(std::min(prefix.size(), name.size()));
+    if (name.starts_with(prefix) && mark.size() == TEMPORARY_MARK_SIZE &&
+        mark.find_first_not_of(TEMPORARY_LETTERS) == mark.npos)
+      (void)remove_file(concat(folder, '/', name));
+  }
+}
+
 /// Writes a new file beside `path`, of a name that nobody can take first: were it known, something planted under it
 /// would only make the write try another. Gives its name in `temporary`; nothing is left when that fails.
 std::error_code write_temporary(const std::string& path, std::string_view text, const std::string& replaced,
                                 FileAccess access, std::string& temporary) {
+  remove_leftover_temporaries(path);
   std::random_device random;
   for (int tries = 0; tries < 100; ++tries) {
     temporary = concat(path, ".tmp.");
-    for (int letter = 0; letter < 6; ++letter) temporary += "0123456789abcdefghijklmnopqrstuvwxyz"[random() % 36];
+    for (size_t letter = 0; letter < TEMPORARY_MARK_SIZE; ++letter)
+      temporary += TEMPORARY_LETTERS[random() % TEMPORARY_LETTERS.size()];
     const std::error_code error = write_synced_file(temporary, text, replaced, access);
     if (error != std::errc::file_exists) return error;
   }

@@ -8,6 +8,7 @@
 #include "support/position_text.h"
 #include "support/record.h"
 #include "support/utf8.h"
+#include "tests/fixture/death_at_rename.h"
 #include "tests/fixture/failing_disk.h"
 #include "tests/fixture/scene.h"
 #include "tests/fixture/test_world.h"
@@ -75,6 +76,7 @@ TEST(Vectors, HalvesRoundUpAndWildPositionsLieOutsideTheMap) {
 }
 
 using Files = Scene;
+namespace fs = std::filesystem;
 
 mode_t umask_now() {
   const mode_t mask = umask(0);
@@ -94,20 +96,35 @@ TEST_F(Files, AWriteThatFailsAtAnyCallLeavesTheOldTextAndNothingBeside) {
   write("kept", "old");
   FailingDisk disk(path(""));
   ASSERT_FALSE(write_file(path("kept"), "new"));
-  const int calls = disk.count();
-  EXPECT_GE(calls, 5);  // read, create, write, sync, rename
+  const std::vector<FailingDisk::Call> calls = disk.calls();
+  EXPECT_GE(calls.size(), 5U);  // read, create, write, sync, rename
   for (const int error : {EIO, ENOSPC}) {
-    for (int call = 1; call <= calls; ++call) {
+    for (size_t call = 0; call < calls.size(); ++call) {
       write("kept", "old");
-      disk.fail({}, call, error);
-      EXPECT_EQ(write_file(path("kept"), "new"), std::error_code(error, std::generic_category())) << call;
-      EXPECT_EQ(read("kept"), "old") << call;
+      disk.fail({}, static_cast<int>(call + 1), error);
+      // Looking for what an earlier write left is no part of the write.
+      const bool is_of_the_file = fs::path(calls[call].path).filename().string().starts_with("kept");
+      EXPECT_EQ(write_file(path("kept"), "new"),
+                is_of_the_file ? std::error_code(error, std::generic_category()) : std::error_code())
+          << call_name(calls[call].call) << ' ' << calls[call].path;
+      EXPECT_EQ(read("kept"), is_of_the_file ? "old" : "new") << call;
       EXPECT_THAT(listing(path("")), ElementsAre("kept")) << call;
     }
   }
   EXPECT_TRUE(read_file(path("absent")).is_missing());
-  std::filesystem::create_directory(path("folder"));
+  fs::create_directory(path("folder"));
   EXPECT_FALSE(read_file(path("folder")).is_missing());
+}
+
+TEST_F(Files, AWriteRemovesWhatAWriteCutShortLeftAndNothingElse) {
+  write("kept", "old");
+  ASSERT_TRUE(dies_at_rename(1, [&] { (void)write_file(path("kept"), "cut short"); }));
+  ASSERT_THAT(listing(path("")), ElementsAre("kept", StartsWith("kept.tmp.")));
+  for (const char* other : {"kept.tmp", "kept.tmp.mine", "kept.tmp.ABCDEF", "other.tmp.abcdef"}) write(other, "");
+  ASSERT_FALSE(write_file(path("kept"), "new"));
+  EXPECT_THAT(listing(path("")),
+              ElementsAre("kept", "kept.tmp", "kept.tmp.ABCDEF", "kept.tmp.mine", "other.tmp.abcdef"));
+  EXPECT_EQ(read("kept"), "new");
 }
 
 TEST_F(Files, RemovingAMissingFileIsNoErrorAndAFolderSyncCanFail) {
