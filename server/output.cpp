@@ -4,6 +4,7 @@
 #include <iomanip>
 #include <utility>
 
+#include "support/files.h"
 #include "support/utf8.h"
 
 namespace loam {
@@ -75,6 +76,8 @@ void Output::flush() {
 }
 
 void Output::keep_log_in(const std::string& path) {
+  if (const std::error_code error = make_file_to_add_to(path))
+    throw std::runtime_error(concat(path, " cannot be written: ", error.message()));
   log_.open(path, std::ios::app);
   if (!log_) throw std::runtime_error(concat(path, " cannot be written"));
 }

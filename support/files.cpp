@@ -1,95 +1,248 @@
 #include "support/files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
-#include <cstdio>
-#include <filesystem>
-#include <memory>
+#include <mutex>
+#include <random>
 
 #include "support/text.h"
 
 namespace loam {
 namespace {
 
-namespace fs = std::filesystem;
-
-struct Close {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using File = std::unique_ptr<std::FILE, Close>;
+std::mutex fault_mutex;
+FileFault fault_set;
+/// So that a program without a fault pays nothing for the seam but this.
+std::atomic<bool> has_fault = false;
 
 std::error_code last_error() { return {errno, std::generic_category()}; }
 
-constexpr mode_t OWNER_ONLY = S_IRUSR | S_IWUSR;
-
-/// Opens `path` empty, with the permissions that write_synced_file gives it. A file left there from before may be open
-/// to others, so the permissions are set whether the file is new or not.
-File open_empty(const std::string& path, const std::string& replaced, FileAccess access) {
-  const mode_t usual = S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH;
-  const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC,
-                              access == FileAccess::owner_only ? OWNER_ONLY : usual);
-  if (descriptor < 0) return nullptr;
-  struct stat old {};
-  const bool replaces = stat(replaced.c_str(), &old) == 0 && S_ISREG(old.st_mode);
-  if (replaces || access == FileAccess::owner_only) {
-    if (fchmod(descriptor, replaces ? old.st_mode & 07777 : OWNER_ONLY) != 0) {
-      const int failure = errno;
-      close(descriptor);
-      errno = failure;
-      return nullptr;
-    }
+/// Every call to the system passes through here, so that a test can make any of them fail as a disk would. -1, with
+/// errno set, for a call that the fault fails.
+template <class Call>
+auto system_call(FileCall kind, const std::string& path, Call call) -> decltype(call()) {
+  if (const std::error_code fault = file_fault(kind, path)) {
+    errno = fault.value();
+    return -1;
   }
-  File file(fdopen(descriptor, "wb"));
-  if (!file) close(descriptor);
-  return file;
+  return call();
 }
 
-/// `path` + `suffix`, or when that is taken the same with ".2", ".3" and so on.
+int open_file(const std::string& path, int flags, mode_t mode = 0) {
+  return system_call(FileCall::open, path, [&] { return open(path.c_str(), flags | O_CLOEXEC, mode); });
+}
+
+/// Closes its descriptor, keeping the errno of what failed before.
+struct Descriptor {
+  int number;
+  explicit Descriptor(int number) : number(number) {}
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  ~Descriptor() {
+    const int failure = errno;
+    if (number >= 0) close(number);
+    errno = failure;
+  }
+};
+
+std::error_code write_all(int descriptor, const std::string& path, std::string_view text) {
+  while (!text.empty()) {
+    const ssize_t count =
+        system_call(FileCall::write, path, [&] { return write(descriptor, text.data(), text.size()); });
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0) return last_error();
+    text.remove_prefix(static_cast<size_t>(count));
+  }
+  return {};
+}
+
+std::error_code sync_file(int descriptor, const std::string& path) {
+  return system_call(FileCall::sync, path, [&] { return fsync(descriptor); }) == 0 ? std::error_code{} : last_error();
+}
+
+std::string folder_of(const std::string& path) {
+  const auto slash = path.rfind('/');
+  if (slash == path.npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+/// Only a process that may give files away sets another owner; any other keeps the group where it is a member of it.
+std::error_code give_to_owner_of(int descriptor, const struct stat& model) {
+  if (fchown(descriptor, model.st_uid, model.st_gid) == 0 || (errno == EPERM && geteuid() != 0)) return {};
+  return last_error();
+}
+
+constexpr mode_t OWNER_ONLY = S_IRUSR | S_IWUSR;
+
+/// Makes `path`, empty, with the permissions and owner that write_synced_file gives it. -1 with errno set when that
+/// fails; nothing is left then.
+int make_empty(const std::string& path, const std::string& replaced, FileAccess access) {
+  const mode_t usual = S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH;
+  const int descriptor =
+      open_file(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, access == FileAccess::owner_only ? OWNER_ONLY : usual);
+  if (descriptor < 0) return -1;
+  struct stat old {};
+  const bool replaces = lstat(replaced.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+  struct stat folder {};
+  std::error_code error;
+  if (!replaces && stat(folder_of(path).c_str(), &folder) != 0) error = last_error();
+  if (!error) error = give_to_owner_of(descriptor, replaces ? old : folder);
+  // A change of owner may clear the set-id bits, so the permissions come after it. A file left to the umask needs none.
+  if (!error && (replaces || access == FileAccess::owner_only) &&
+      fchmod(descriptor, replaces ? old.st_mode & 07777 : OWNER_ONLY) != 0)
+    error = last_error();
+  if (!error) return descriptor;
+  close(descriptor);
+  (void)remove_file(path);
+  errno = error.value();
+  return -1;
+}
+
+/// `path` + `suffix`, or when that is taken (by anything, a link too) the same with ".2", ".3" and so on.
 std::optional<std::string> name_aside(const std::string& path, std::string_view suffix) {
   std::string aside = concat(path, suffix);
-  std::error_code error;
-  for (int number = 2; fs::exists(aside, error); ++number) aside = concat(path, suffix, '.', number);
-  if (error) return {};
+  struct stat taken {};
+  for (int number = 2; lstat(aside.c_str(), &taken) == 0; ++number) aside = concat(path, suffix, '.', number);
+  if (errno != ENOENT) return {};
   return aside;
+}
+
+constexpr std::string_view TEMPORARY_LETTERS = "0123456789abcdefghijklmnopqrstuvwxyz";
+constexpr size_t TEMPORARY_MARK_SIZE = 6;
+
+/// What a write cut short by a kill left beside `path`: nothing else ever takes such a name, so they cannot pile up.
+void remove_leftover_temporaries(const std::string& path) {
+  const std::string folder = folder_of(path);
+  const std::string prefix = concat(path.substr(path.rfind('/') + 1), ".tmp.");
+  std::vector<std::string> names;
+  if (list_folder(folder, names)) return;
+  for (const std::string& name : names) {
+    const std::string_view mark = std::string_view(name).substr(std::min(prefix.size(), name.size()));
+    if (name.starts_with(prefix) && mark.size() == TEMPORARY_MARK_SIZE &&
+        mark.find_first_not_of(TEMPORARY_LETTERS) == mark.npos)
+      (void)remove_file(concat(folder, '/', name));
+  }
+}
+
+/// Writes a new file beside `path`, of a name that nobody can take first: were it known, something planted under it
+/// would only make the write try another. Gives its name in `temporary`; nothing is left when that fails.
+std::error_code write_temporary(const std::string& path, std::string_view text, const std::string& replaced,
+                                FileAccess access, std::string& temporary) {
+  remove_leftover_temporaries(path);
+  std::random_device random;
+  for (int tries = 0; tries < 100; ++tries) {
+    temporary = concat(path, ".tmp.");
+    for (size_t letter = 0; letter < TEMPORARY_MARK_SIZE; ++letter)
+      temporary += TEMPORARY_LETTERS[random() % TEMPORARY_LETTERS.size()];
+    const std::error_code error = write_synced_file(temporary, text, replaced, access);
+    if (error != std::errc::file_exists) return error;
+  }
+  return std::make_error_code(std::errc::file_exists);
 }
 
 }  // namespace
 
+void set_file_fault(FileFault fault) {
+  const std::scoped_lock lock(fault_mutex);
+  has_fault = static_cast<bool>(fault);
+  fault_set = std::move(fault);
+}
+
+std::error_code file_fault(FileCall call, const std::string& path) {
+  if (!has_fault) return {};
+  FileFault fault;
+  {
+    const std::scoped_lock lock(fault_mutex);
+    fault = fault_set;
+  }
+  return fault ? fault(call, path) : std::error_code{};
+}
+
 std::error_code write_synced_file(const std::string& path, std::string_view text, const std::string& replaced,
                                   FileAccess access) {
-  const File file = open_empty(path, replaced, access);
-  if (!file) return last_error();
-  if (!text.empty() && std::fwrite(text.data(), text.size(), 1, file.get()) != 1) return last_error();
-  if (std::fflush(file.get()) != 0 || fsync(fileno(file.get())) != 0) return last_error();
-  return {};
+  const Descriptor file(make_empty(path, replaced, access));
+  if (file.number < 0) return last_error();
+  std::error_code error = write_all(file.number, path, text);
+  if (!error) error = sync_file(file.number, path);
+  if (error) (void)remove_file(path);
+  return error;
 }
 
 FileText read_file(const std::string& path) {
-  const File file(std::fopen(path.c_str(), "rb"));
-  if (!file) return {.error = last_error()};
+  const Descriptor file(open_file(path, O_RDONLY));
+  if (file.number < 0) return {.error = last_error()};
   std::string text;
   char buffer[16384];
-  while (const size_t count = std::fread(buffer, 1, sizeof buffer, file.get())) text.append(buffer, count);
-  if (std::ferror(file.get())) return {.error = last_error()};
-  return {.text = std::move(text)};
+  for (;;) {
+    const ssize_t count = system_call(FileCall::read, path, [&] { return read(file.number, buffer, sizeof buffer); });
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0) return {.error = last_error()};
+    if (count == 0) return {.text = std::move(text)};
+    text.append(buffer, static_cast<size_t>(count));
+  }
 }
 
 std::error_code write_file(const std::string& path, std::string_view text, FileAccess access) {
   const FileText old = read_file(path);
   if (old.text == text) return {};
   if (!old.text && !old.is_missing()) return old.error;
-  const std::string temporary = path + ".tmp";
-  std::error_code error = write_synced_file(temporary, text, path, access);
-  if (!error) error = rename_file(temporary, path);
-  if (error) unlink(temporary.c_str());
-  return error;
+  std::string temporary;
+  if (const std::error_code error = write_temporary(path, text, path, access, temporary)) return error;
+  const std::error_code moved = rename_file(temporary, path);
+  if (moved) (void)remove_file(temporary);
+  return moved;
+}
+
+std::error_code make_file_to_add_to(const std::string& path) {
+  const Descriptor file(open_file(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0666));
+  if (file.number >= 0) {
+    struct stat folder {};
+    if (stat(folder_of(path).c_str(), &folder) != 0) return last_error();
+    return give_to_owner_of(file.number, folder);
+  }
+  if (errno != EEXIST) return last_error();
+  struct stat found {};
+  if (lstat(path.c_str(), &found) != 0) return last_error();
+  return S_ISLNK(found.st_mode) ? std::make_error_code(std::errc::too_many_symbolic_link_levels) : std::error_code{};
 }
 
 std::error_code rename_file(const std::string& from, const std::string& to) {
-  return std::rename(from.c_str(), to.c_str()) == 0 ? std::error_code{} : last_error();
+  const int result = system_call(FileCall::rename, from, [&] { return std::rename(from.c_str(), to.c_str()); });
+  return result == 0 ? std::error_code{} : last_error();
+}
+
+std::error_code remove_file(const std::string& path) {
+  const int result = system_call(FileCall::remove, path, [&] { return unlink(path.c_str()); });
+  return result == 0 || errno == ENOENT ? std::error_code{} : last_error();
+}
+
+std::error_code sync_folder(const std::string& path) {
+  const Descriptor folder(open_file(path, O_RDONLY | O_DIRECTORY));
+  if (folder.number < 0) return last_error();
+  return sync_file(folder.number, path);
+}
+
+std::error_code list_folder(const std::string& path, std::vector<std::string>& names) {
+  names.clear();
+  const Descriptor folder(open_file(path, O_RDONLY | O_DIRECTORY));
+  if (folder.number < 0) return last_error();
+  if (const std::error_code fault = file_fault(FileCall::read, path)) return fault;
+  DIR* const listing = fdopendir(dup(folder.number));
+  if (!listing) return last_error();
+  errno = 0;
+  while (const dirent* entry = readdir(listing)) {
+    const std::string_view name = entry->d_name;
+    if (name != "." && name != "..") names.emplace_back(name);
+  }
+  const std::error_code error = errno ? last_error() : std::error_code{};
+  closedir(listing);
+  return error;
 }
 
 std::optional<std::string> set_file_aside(const std::string& path, std::string_view suffix) {
@@ -101,17 +254,18 @@ std::optional<std::string> set_file_aside(const std::string& path, std::string_v
 std::optional<std::string> copy_file_aside(const std::string& path, std::string_view text, std::string_view suffix) {
   const auto aside = name_aside(path, suffix);
   if (!aside) return {};
-  const std::string temporary = *aside + ".tmp";
-  if (write_synced_file(temporary, text, path) || rename_file(temporary, *aside)) {
-    unlink(temporary.c_str());
+  std::string temporary;
+  if (write_temporary(*aside, text, path, FileAccess::usual, temporary)) return {};
+  if (rename_file(temporary, *aside)) {
+    (void)remove_file(temporary);
     return {};
   }
   return aside;
 }
 
 bool is_directory(const std::string& path) {
-  std::error_code error;
-  return fs::is_directory(path, error);
+  struct stat found {};
+  return stat(path.c_str(), &found) == 0 && S_ISDIR(found.st_mode);
 }
 
 }  // namespace loam

@@ -5,6 +5,7 @@
 
 #include "engine/headless/world.h"
 #include "tests/fixture/death_at_rename.h"
+#include "tests/fixture/failing_disk.h"
 #include "tests/fixture/scene.h"
 
 namespace loam {
@@ -52,11 +53,11 @@ TEST_F(AccountsFile, OnlyAMissingOneMeansANewWorld) {
 TEST_F(AccountsFile, AMalformedOneIsSetAsideAndAFailedSaveIsTriedAgain) {
   start();
   write("auth.txt", "garbage\n");
-  std::filesystem::create_directory(path("auth.txt.tmp"));
+  auto full = std::make_optional<FailingFiles>("auth.txt.tmp", std::errc::no_space_on_device);
   expect_answers(alice, {{"/auth_reload", "Failed."}, {"/auth_save", "Failed to write the auth.txt file."}});
   EXPECT_EQ(read("auth.txt.bad"), "garbage\n");
   wait(601);
-  std::filesystem::remove(path("auth.txt.tmp"));
+  full.reset();
   wait(600);
   EXPECT_THAT(*read("auth.txt"), StartsWith("alice::interact,shout:"));
 }
@@ -71,7 +72,9 @@ TEST_F(AccountsFile, AKillWhileAMalformedOneIsSetAsideLeavesItOrTheSavedOne) {
     died = dies_at_rename(renames, [&] { alice.say("/auth_save"); });
     const bool is_saved = read("auth.txt").value_or("").starts_with("alice:") && read("auth.txt.bad") == "garbage\n";
     EXPECT_TRUE(read("auth.txt") == "garbage\n" || is_saved) << "killed at rename " << renames;
-    if (!died) EXPECT_TRUE(is_saved);
+    if (!died) {
+      EXPECT_TRUE(is_saved);
+    }
   }
 }
 

@@ -1,3 +1,6 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <limits>
 
@@ -5,7 +8,10 @@
 #include "support/position_text.h"
 #include "support/record.h"
 #include "support/utf8.h"
+#include "tests/fixture/death_at_rename.h"
+#include "tests/fixture/failing_disk.h"
 #include "tests/fixture/scene.h"
+#include "tests/fixture/test_world.h"
 #include "tests/fixture/unreadable_file.h"
 
 namespace loam {
@@ -70,14 +76,67 @@ TEST(Vectors, HalvesRoundUpAndWildPositionsLieOutsideTheMap) {
 }
 
 using Files = Scene;
+namespace fs = std::filesystem;
 
-TEST_F(Files, AFailedWriteLeavesTheOldText) {
+mode_t umask_now() {
+  const mode_t mask = umask(0);
+  umask(mask);
+  return mask;
+}
+
+/// What the folder holds, by name.
+std::vector<std::string> listing(const std::string& folder) {
+  std::vector<std::string> names;
+  EXPECT_FALSE(list_folder(folder, names));
+  std::ranges::sort(names);
+  return names;
+}
+
+TEST_F(Files, AWriteThatFailsAtAnyCallLeavesTheOldTextAndNothingBeside) {
   write("kept", "old");
-  std::filesystem::create_directory(path("kept.tmp"));
-  EXPECT_TRUE(write_file(path("kept"), "new"));
-  EXPECT_EQ(read("kept"), "old");
+  FailingDisk disk(path(""));
+  ASSERT_FALSE(write_file(path("kept"), "new"));
+  const std::vector<FailingDisk::Call> calls = disk.calls();
+  EXPECT_GE(calls.size(), 5U);  // read, create, write, sync, rename
+  for (const int error : {EIO, ENOSPC}) {
+    for (size_t call = 0; call < calls.size(); ++call) {
+      write("kept", "old");
+      disk.fail({}, static_cast<int>(call + 1), error);
+      // Looking for what an earlier write left is no part of the write.
+      const bool is_of_the_file = fs::path(calls[call].path).filename().string().starts_with("kept");
+      EXPECT_EQ(write_file(path("kept"), "new"),
+                is_of_the_file ? std::error_code(error, std::generic_category()) : std::error_code())
+          << call_name(calls[call].call) << ' ' << calls[call].path;
+      EXPECT_EQ(read("kept"), is_of_the_file ? "old" : "new") << call;
+      EXPECT_THAT(listing(path("")), ElementsAre("kept")) << call;
+    }
+  }
   EXPECT_TRUE(read_file(path("absent")).is_missing());
-  EXPECT_FALSE(read_file(path("kept.tmp")).is_missing());
+  fs::create_directory(path("folder"));
+  EXPECT_FALSE(read_file(path("folder")).is_missing());
+}
+
+TEST_F(Files, AWriteRemovesWhatAWriteCutShortLeftAndNothingElse) {
+  write("kept", "old");
+  ASSERT_TRUE(dies_at_rename(1, [&] { (void)write_file(path("kept"), "cut short"); }));
+  ASSERT_THAT(listing(path("")), ElementsAre("kept", StartsWith("kept.tmp.")));
+  for (const char* other : {"kept.tmp", "kept.tmp.mine", "kept.tmp.ABCDEF", "other.tmp.abcdef"}) write(other, "");
+  ASSERT_FALSE(write_file(path("kept"), "new"));
+  EXPECT_THAT(listing(path("")),
+              ElementsAre("kept", "kept.tmp", "kept.tmp.ABCDEF", "kept.tmp.mine", "other.tmp.abcdef"));
+  EXPECT_EQ(read("kept"), "new");
+}
+
+TEST_F(Files, RemovingAMissingFileIsNoErrorAndAFolderSyncCanFail) {
+  EXPECT_FALSE(remove_file(path("absent")));
+  FailingDisk disk(path(""));
+  disk.fail(FileCall::sync, 1, EIO);
+  EXPECT_EQ(sync_folder(path("")), std::errc::io_error);
+  EXPECT_FALSE(sync_folder(path("")));
+  disk.fail(FileCall::remove, 1, EACCES);
+  write("file", "text");
+  EXPECT_EQ(remove_file(path("file")), std::errc::permission_denied);
+  EXPECT_EQ(read("file"), "text");
 }
 
 TEST_F(Files, AReplacedFileStaysClosedToOthers) {
@@ -95,15 +154,12 @@ TEST_F(Files, AFileThatCannotBeReadIsNotReplaced) {
   EXPECT_EQ(run_as_other_user([&] { return write_file(path("theirs"), "ours") ? 1 : 0; }), 1);
   std::filesystem::permissions(path("theirs"), std::filesystem::perms::owner_read);
   EXPECT_EQ(read("theirs"), "their accounts");
-  EXPECT_FALSE(std::filesystem::exists(path("theirs.tmp")));
+  EXPECT_THAT(listing(path("")), ElementsAre("theirs"));
 }
 
 TEST_F(Files, AFileForItsOwnerIsClosedToOthersFromTheStartAndAnOldOneKeepsItsMode) {
   namespace fs = std::filesystem;
   constexpr fs::perms owner = fs::perms::owner_read | fs::perms::owner_write;
-  // A temporary file that an earlier write left open to everyone.
-  write("new.tmp", "");
-  fs::permissions(path("new.tmp"), fs::perms::all);
   ASSERT_FALSE(write_file(path("new"), "secret", FileAccess::owner_only));
   EXPECT_EQ(fs::status(path("new")).permissions(), owner);
   ASSERT_FALSE(write_synced_file(path("copy"), "secret", path("absent"), FileAccess::owner_only));
@@ -113,6 +169,66 @@ TEST_F(Files, AFileForItsOwnerIsClosedToOthersFromTheStartAndAnOldOneKeepsItsMod
   fs::permissions(path("shared"), owner | fs::perms::group_read);
   ASSERT_FALSE(write_file(path("shared"), "new", FileAccess::owner_only));
   EXPECT_EQ(fs::status(path("shared")).permissions(), owner | fs::perms::group_read);
+}
+
+TEST_F(Files, NoWriteFollowsALinkOrTakesAFileItDidNotMake) {
+  namespace fs = std::filesystem;
+  const TestWorld outside;
+  outside.write("target", "outside");
+  for (const char* planted : {"auth.txt.tmp", "copy.saving"}) fs::create_symlink(outside.path("target"), path(planted));
+  write("planted", "someone's");
+
+  // The copy that a save renames into place itself: it refuses what stands under its name, and leaves it.
+  EXPECT_EQ(write_synced_file(path("copy.saving"), "ours", path("copy")), std::errc::file_exists);
+  EXPECT_EQ(write_synced_file(path("planted"), "ours", path("copy")), std::errc::file_exists);
+  EXPECT_EQ(read("planted"), "someone's");
+  // The atomic write's own temporary file has a name that nothing planted holds, and a link in the file's place is
+  // replaced, not written through.
+  ASSERT_FALSE(write_file(path("auth.txt"), "accounts", FileAccess::owner_only));
+  fs::create_symlink(outside.path("target"), path("railcart.txt"));
+  ASSERT_FALSE(write_file(path("railcart.txt"), "carts"));
+  EXPECT_EQ(read("railcart.txt"), "carts");
+  EXPECT_FALSE(fs::is_symlink(path("railcart.txt")));
+  EXPECT_EQ(outside.read("target"), "outside");
+  EXPECT_THAT(listing(path("")), ElementsAre("auth.txt", "auth.txt.tmp", "copy.saving", "planted", "railcart.txt"));
+
+  // A log is added to where it is, but never through a link.
+  write("loam.log", "old lines\n");
+  EXPECT_FALSE(make_file_to_add_to(path("loam.log")));
+  EXPECT_EQ(read("loam.log"), "old lines\n");
+  fs::create_symlink(outside.path("target"), path("other.log"));
+  EXPECT_EQ(make_file_to_add_to(path("other.log")), std::errc::too_many_symbolic_link_levels);
+}
+
+TEST_F(Files, AReplacedFileKeepsItsOwnerAndANewOneTakesTheFolders) {
+  if (geteuid() != 0) GTEST_SKIP() << "only a process that may give files away sets their owner";
+  namespace fs = std::filesystem;
+  struct stat found {};
+  const auto owner_of = [&](const std::string& file) {
+    EXPECT_EQ(stat(path(file).c_str(), &found), 0) << file;
+    return std::pair(found.st_uid, found.st_gid);
+  };
+  constexpr auto NOBODY = std::pair<uid_t, gid_t>(65534, 65534);
+  write("theirs", "old");
+  ASSERT_EQ(chown(path("theirs").c_str(), NOBODY.first, NOBODY.second), 0);
+  ASSERT_FALSE(write_file(path("theirs"), "new", FileAccess::owner_only));
+  EXPECT_EQ(owner_of("theirs"), NOBODY);
+  ASSERT_FALSE(write_synced_file(path("theirs.saving"), "newer", path("theirs")));
+  EXPECT_EQ(owner_of("theirs.saving"), NOBODY);
+
+  fs::create_directory(path("world"));
+  ASSERT_EQ(chown(path("world").c_str(), NOBODY.first, NOBODY.second), 0);
+  ASSERT_FALSE(write_file(path("world/auth.txt"), "accounts", FileAccess::owner_only));
+  ASSERT_FALSE(make_file_to_add_to(path("world/loam.log")));
+  for (const char* file : {"world/auth.txt", "world/loam.log"}) EXPECT_EQ(owner_of(file), NOBODY) << file;
+  EXPECT_EQ(found.st_mode & 0777, 0666 & ~umask_now());
+
+  // A process that may not give files away still writes, as their owner.
+  write("world/root's", "old");
+  fs::permissions(path(""), fs::perms::others_exec, fs::perm_options::add);
+  EXPECT_EQ(run_as_other_user([&] { return write_file(path("world/root's"), "new") ? 1 : 0; }), 0);
+  EXPECT_EQ(owner_of("world/root's"), NOBODY);
+  EXPECT_EQ(read("world/root's"), "new");
 }
 
 TEST_F(Files, SettingAsideOverwritesNothing) {

@@ -1,8 +1,5 @@
 #include "engine/headless/storage/staged_files.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <filesystem>
 
@@ -70,13 +67,8 @@ Names read_names(ByteReader& in) {
 
 /// So that renames and new files outlast a power cut.
 void sync_folder(const std::string& path) {
-  const int folder = open(path.c_str(), O_RDONLY | O_DIRECTORY);
-  if (folder < 0 || fsync(folder) != 0) {
-    const std::string reason = std::error_code(errno, std::generic_category()).message();
-    if (folder >= 0) close(folder);
-    throw StorageError(concat("The folder ", path, " cannot be synced: ", reason));
-  }
-  close(folder);
+  if (const std::error_code error = loam::sync_folder(path))
+    throw StorageError(concat("The folder ", path, " cannot be synced: ", error.message()));
 }
 
 }  // namespace
@@ -145,9 +137,10 @@ std::string StagedFiles::path(std::string_view name) const { return concat(folde
 
 void StagedFiles::recover(std::uint64_t generation, const Names& names) {
   std::vector<std::pair<fs::path, StagedName>> found;
-  std::error_code error;
-  for (const fs::directory_entry& entry : fs::directory_iterator(folder_, error))
-    if (auto staged = parse_staged(entry.path().filename().string())) found.emplace_back(entry.path(), *staged);
+  std::vector<std::string> entries;
+  (void)list_folder(folder_, entries);
+  for (const std::string& entry : entries)
+    if (auto staged = parse_staged(entry)) found.emplace_back(path(entry), *staged);
 
   bool has_moved = false;
   for (const auto& [file, staged] : found) {
@@ -172,10 +165,10 @@ void StagedFiles::recover(std::uint64_t generation, const Names& names) {
 }
 
 void StagedFiles::remove_leftover(const fs::path& file) {
-  std::error_code error;
-  if (fs::remove(file, error))
+  const std::error_code error = remove_file(file.string());
+  if (!error)
     log_(LogLevel::warning, concat("Removed ", file.filename().string(), ", left by a save that was cut short"));
-  else if (error)
+  else
     log_(LogLevel::warning,
          concat(file.string(), " was left by a save that was cut short, and cannot be removed: ", error.message()));
 }
@@ -183,10 +176,11 @@ void StagedFiles::remove_leftover(const fs::path& file) {
 void StagedFiles::learn_name(const std::string& name) {
   if (!known_.insert(name).second) return;
   has_new_names_ = true;
-  std::error_code error;
-  for (const fs::directory_entry& entry : fs::directory_iterator(folder_, error)) {
-    const auto staged = parse_staged(entry.path().filename().string());
-    if (staged && staged->name == name) remove_leftover(entry.path());
+  std::vector<std::string> entries;
+  (void)list_folder(folder_, entries);
+  for (const std::string& entry : entries) {
+    const auto staged = parse_staged(entry);
+    if (staged && staged->name == name) remove_leftover(path(entry));
   }
 }
 
@@ -211,8 +205,7 @@ void StagedFiles::stage() {
     learn_name(name);
     const std::string beside = concat(path(name), '.', generation, '.', replaced_mark(file), STAGED_SUFFIX);
     if (const std::error_code error = write_synced_file(beside, waiting.text, path(name), waiting.access)) {
-      std::error_code ignored;
-      fs::remove(beside, ignored);
+      (void)remove_file(beside);
       throw StorageError(concat(beside, " cannot be written: ", error.message()));
     }
     staged_.emplace(name, Staged{waiting, beside});
@@ -267,8 +260,7 @@ void StagedFiles::settle_unknown_outcome() {
 }
 
 void StagedFiles::remove_staged() {
-  std::error_code error;
-  for (const auto& [name, staged] : staged_) fs::remove(staged.path, error);
+  for (const auto& [name, staged] : staged_) (void)remove_file(staged.path);
   staged_.clear();
 }
 

@@ -7,9 +7,12 @@
 #include <climits>
 #include <csignal>
 #include <filesystem>
+#include <iomanip>
+#include <sstream>
 
 #include "engine/headless/world.h"
 #include "tests/fixture/scene.h"
+#include "tests/fixture/test_world.h"
 
 namespace loam::headless {
 namespace {
@@ -159,6 +162,38 @@ TEST_F(SavedFiles, ACommitThatFindsTheDiskFullLeavesNoCopiesAndCanBeRepeated) {
     files.commit();
   }
   EXPECT_THAT(reopen(), ElementsAre("full", "full", "full"));
+}
+
+TEST_F(SavedFiles, ALinkPlantedUnderACopysNameIsNeverWrittenThrough) {
+  const TestWorld outside;
+  outside.write("target", "outside");
+  const auto plant = [&](const std::string& name) {
+    std::filesystem::create_symlink(outside.path("target"), path(name));
+  };
+  // The names of the copies of the first save, and of the second after the first wrote "first": anyone can tell them.
+  // The first is a leftover of a file that no save has yet been handed, and goes; the second is refused.
+  plant("railcart.txt.1.-.saving");
+  std::uint64_t hash = 0xcbf29ce484222325;
+  for (const char byte : std::string_view("first")) hash = (hash ^ static_cast<std::uint8_t>(byte)) * 0x100000001b3;
+  std::ostringstream second;
+  second << "auth.txt.2." << std::hex << std::setw(16) << std::setfill('0') << hash << ".saving";
+  {
+    Storage storage(file);
+    StagedFiles files(path(""), storage, to_log());
+    const auto save = [&](std::string_view text) {
+      storage.store(WORLD, "text", text);
+      for (const std::string_view name : FILES) files.write(name, text, access_of(name));
+      files.commit();
+    };
+    save("first");
+    EXPECT_THAT(log, Contains("warning: Removed railcart.txt.1.-.saving, left by a save that was cut short"));
+    plant(second.str());
+    EXPECT_THAT(error_of([&] { save("second"); }), HasSubstr(concat(second.str(), " cannot be written: File exists")));
+    save("second");
+  }
+  EXPECT_THAT(reopen(), ElementsAre("second", "second", "second"));
+  EXPECT_EQ(outside.read("target"), "outside");
+  for (const std::string_view name : FILES) EXPECT_FALSE(std::filesystem::is_symlink(path(std::string(name))));
 }
 
 TEST_F(SavedFiles, AnUnchangedFileIsNotWritten) {

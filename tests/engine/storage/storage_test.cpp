@@ -13,6 +13,7 @@
 #include "engine/headless/map/block_store.h"
 #include "engine/headless/mapgen/generator.h"
 #include "engine/headless/storage/sqlite.h"
+#include "tests/fixture/failing_disk.h"
 #include "tests/fixture/scene.h"
 
 namespace loam::headless {
@@ -214,6 +215,34 @@ TEST_F(WorldFile, ACommitThatFindsTheDiskFullCanBeRepeated) {
   Storage storage(file);
   EXPECT_EQ(storage.load(PLAYERS, "alice"), "small");
   EXPECT_TRUE(storage.load(NODES, {}) == large);
+}
+
+TEST_F(WorldFile, ACommitThatTheDiskFailsSaysWhy) {
+  struct Case {
+    FileCall call;
+    int error;
+    std::string_view reason;
+  };
+  const Case CASES[] = {
+      {FileCall::write, ENOSPC, "database or disk is full"},
+      {FileCall::write, EIO, "disk I/O error"},
+      {FileCall::sync, EIO, "disk I/O error"},
+  };
+  FailingDisk disk(path(""));
+  disk.fail(FileCall::open, 1, EACCES);
+  EXPECT_THAT(error_on_opening(), HasSubstr("unable to open"));
+  Storage storage(file);
+  disk.count_afresh();
+  storage.store(PLAYERS, "alice", "first");
+  storage.commit();
+  EXPECT_GT(disk.count(FileCall::write), 0);
+  EXPECT_GT(disk.count(FileCall::sync), 0);
+  for (const auto& [call, error, reason] : CASES) {
+    storage.store(PLAYERS, "alice", "second");
+    disk.fail(call, 1, error);
+    EXPECT_THAT(error_of([&] { storage.commit(); }), HasSubstr(reason)) << call_name(call);
+    EXPECT_EQ(disk.failures(), 1) << call_name(call);
+  }
 }
 
 TEST(SavedBlocks, ADamagedOneIsRefusedAndNotOverwritten) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/headless/world.h"
+#include "tests/fixture/failing_disk.h"
 #include "tests/fixture/scene.h"
 
 namespace loam {
@@ -218,7 +219,7 @@ TEST_F(Railways, AFileWrittenWithCarriageReturnsReadsTheSame) {
 TEST_F(Railways, ADamagedFileIsSetAsideAndAFailedWriteIsLogged) {
   raises_on_save = false;
   write("railcart.txt", "return {{id = 1");
-  std::filesystem::create_directory(path("railcart.txt.tmp"));
+  const FailingFiles full("railcart.txt.tmp", std::errc::no_space_on_device);
   wait(11);
   EXPECT_EQ(read("railcart.txt.bad"), "return {{id = 1");
   EXPECT_THAT(log, Contains(testing::AllOf(StartsWith("error: "), HasSubstr("railcart.txt.bad"))));
