@@ -204,10 +204,16 @@ void StagedFiles::stage() {
       throw StorageError(concat(path(name), " cannot be read, and is not overwritten: ", file.error.message()));
     learn_name(name);
     const std::string beside = concat(path(name), '.', generation, '.', replaced_mark(file), STAGED_SUFFIX);
-    if (const std::error_code error = write_synced_file(beside, waiting.text, path(name), waiting.access)) {
-      (void)remove_file(beside);
-      throw StorageError(concat(beside, " cannot be written: ", error.message()));
+    std::error_code error = write_synced_file(beside, waiting.text, path(name), waiting.access);
+    if (error == std::errc::file_exists) {
+      // A copy that a failed save could not remove, or a link planted in its place: neither is written through.
+      if (const std::error_code kept = remove_file(beside))
+        throw StorageError(concat(beside, " stands where the save writes, and cannot be removed: ", kept.message()));
+      log_(LogLevel::warning, concat("Removed ", fs::path(beside).filename().string(),
+                                     ", which stood where the save writes its copy of ", name));
+      error = write_synced_file(beside, waiting.text, path(name), waiting.access);
     }
+    if (error) throw StorageError(concat(beside, " cannot be written: ", error.message()));
     staged_.emplace(name, Staged{waiting, beside});
     interruption();
   }

@@ -1,6 +1,10 @@
 #include "engine/headless/storage/storage.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
 #include <iterator>
 
 #include "engine/headless/storage/rollback_table.h"
@@ -57,6 +61,18 @@ std::int64_t check_format(SqlConnection& connection) {
   return version;
 }
 
+/// A world that root makes anew in another's folder is the folder owner's, and so are the journals that follow it.
+void give_to_owner_of_folder(const std::string& path) {
+  if (path == Storage::IN_MEMORY || geteuid() != 0) return;
+  struct stat folder {};
+  const std::string parent = std::filesystem::absolute(path).parent_path().string();
+  if (stat(parent.c_str(), &folder) != 0) return;
+  // The journal may stand already, from the lock's first transaction; later ones take the world's owner. Neither is
+  // followed where it is a link.
+  for (const std::string& file : {path, concat(path, "-journal")})
+    (void)lchown(file.c_str(), folder.st_uid, folder.st_gid);
+}
+
 SqlConnection open_world(const std::string& path) {
   SqlConnection connection(path);
   // Two starts at once may both take the read lock on their way to the exclusive one. In the normal locking mode the
@@ -68,6 +84,7 @@ SqlConnection open_world(const std::string& path) {
   const std::int64_t version = is_new ? 0 : check_format(connection);
   connection.execute("ROLLBACK");
 
+  if (is_new) give_to_owner_of_folder(path);
   if (version < FORMAT_VERSION) {
     std::string upgrade = concat("BEGIN; PRAGMA user_version = ", FORMAT_VERSION, ";");
     if (is_new) upgrade += concat("PRAGMA application_id = ", APPLICATION_ID, ";");

@@ -171,7 +171,8 @@ TEST_F(SavedFiles, ALinkPlantedUnderACopysNameIsNeverWrittenThrough) {
     std::filesystem::create_symlink(outside.path("target"), path(name));
   };
   // The names of the copies of the first save, and of the second after the first wrote "first": anyone can tell them.
-  // The first is a leftover of a file that no save has yet been handed, and goes; the second is refused.
+  // The first is a leftover of a file that no save has yet been handed, and goes; the second is removed as the save
+  // comes to write there.
   plant("railcart.txt.1.-.saving");
   std::uint64_t hash = 0xcbf29ce484222325;
   for (const char byte : std::string_view("first")) hash = (hash ^ static_cast<std::uint8_t>(byte)) * 0x100000001b3;
@@ -188,8 +189,8 @@ TEST_F(SavedFiles, ALinkPlantedUnderACopysNameIsNeverWrittenThrough) {
     save("first");
     EXPECT_THAT(log, Contains("warning: Removed railcart.txt.1.-.saving, left by a save that was cut short"));
     plant(second.str());
-    EXPECT_THAT(error_of([&] { save("second"); }), HasSubstr(concat(second.str(), " cannot be written: File exists")));
     save("second");
+    EXPECT_THAT(log, Contains(HasSubstr(concat("Removed ", second.str(), ", which stood where the save writes"))));
   }
   EXPECT_THAT(reopen(), ElementsAre("second", "second", "second"));
   EXPECT_EQ(outside.read("target"), "outside");

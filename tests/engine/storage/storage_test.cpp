@@ -1,6 +1,7 @@
 #include "engine/headless/storage/storage.h"
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -131,6 +132,22 @@ TEST_F(WorldFile, ListsTheBlocksOfABoxWithTheWaitingChanges) {
   storage.store(NODES, {1, -1, 1}, "x");
 
   EXPECT_THAT(storage.list(NODES, {-1, -1, -1}, {1, 1, 1}), ElementsAre(BlockPos{-1, 0, 0}, BlockPos{1, -1, 1}));
+}
+
+TEST_F(WorldFile, ANewWorldAndItsJournalAreTheFoldersOwners) {
+  if (geteuid() != 0) GTEST_SKIP() << "only a process that may give files away sets their owner";
+  constexpr uid_t NOBODY = 65534;
+  std::filesystem::create_directory(path("theirs"));
+  ASSERT_EQ(chown(path("theirs").c_str(), NOBODY, NOBODY), 0);
+  Storage storage(path("theirs/world.sqlite"));
+  storage.store(PLAYERS, "bob", "x");
+  storage.commit();
+  // The journal lasts while the world is open.
+  for (const char* name : {"theirs/world.sqlite", "theirs/world.sqlite-journal"}) {
+    struct stat found {};
+    ASSERT_EQ(stat(path(name).c_str(), &found), 0) << name;
+    EXPECT_EQ(std::pair(found.st_uid, found.st_gid), std::pair(NOBODY, NOBODY)) << name;
+  }
 }
 
 TEST_F(WorldFile, RefusesASecondUser) {
