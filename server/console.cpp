@@ -23,6 +23,12 @@ struct Console::Claim {
   std::string owner;
 };
 
+struct Console::Claims {
+  std::vector<Claim> boxes;
+  /// The cell and the player's name.
+  std::optional<std::pair<NodePos, std::string>> first_barred;
+};
+
 void insist(const headless::Refusal& refusal) {
   if (refusal) throw Refused(*refusal);
 }
@@ -172,13 +178,25 @@ void Console::run_steps(std::int64_t count) {
 
 void Console::protect(NodePos corner1, NodePos corner2, std::string_view owner) {
   if (!claims_) {
-    claims_ = std::make_shared<std::vector<Claim>>();
+    claims_ = std::make_shared<Claims>();
     core.protection = [claims = claims_, earlier = core.protection](NodePos pos, std::string_view name) {
       const auto bars = [&](const Claim& claim) { return claim.area.contains(pos) && claim.owner != name; };
-      return std::ranges::any_of(*claims, bars) || earlier(pos, name);
+      if (!std::ranges::any_of(claims->boxes, bars)) return earlier(pos, name);
+      // Only players are asked about by name; the rest ask for nobody.
+      if (!claims->first_barred && !name.empty()) claims->first_barred.emplace(pos, name);
+      return true;
     };
   }
-  claims_->push_back({headless::NodeArea::between(corner1, corner2), std::string(owner)});
+  claims_->boxes.push_back({headless::NodeArea::between(corner1, corner2), std::string(owner)});
+}
+
+void Console::forget_barred() {
+  if (claims_) claims_->first_barred.reset();
+}
+
+std::optional<NodePos> Console::barred(std::string_view name) const {
+  if (!claims_ || !claims_->first_barred || claims_->first_barred->second != name) return {};
+  return claims_->first_barred->first;
 }
 
 }  // namespace loam

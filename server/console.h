@@ -64,11 +64,17 @@ class Console {
   void run_steps(std::int64_t count);
   /// Protects a box against everyone but its owner.
   void protect(NodePos corner1, NodePos corner2, std::string_view owner);
+  /// Forgets where a box last kept someone out, so that `barred` tells of the next action alone.
+  void forget_barred();
+  /// The first cell since `forget_barred` that the rules asked about for `name` and a box kept from them. A rule that
+  /// checks something else first never asks, so this is what tells protection from the reason it gives up for.
+  std::optional<NodePos> barred(std::string_view name) const;
   void quit() { has_quit_ = true; }
 
  private:
   using Clock = std::chrono::steady_clock;
   struct Claim;
+  struct Claims;
 
   void interpret(std::string_view line);
   void fail_with(const std::exception& failure);
@@ -80,7 +86,7 @@ class Console {
   bool has_quit_ = false, has_errors_ = false, has_changes_ = true;
   Clock::time_point last_save_ = Clock::now();
   /// Shared with the protection hook, which may outlive the console.
-  std::shared_ptr<std::vector<Claim>> claims_;
+  std::shared_ptr<Claims> claims_;
 };
 
 }  // namespace loam

@@ -21,6 +21,11 @@ constexpr Default DEFAULTS[] = {
 
 constexpr std::string_view UNKNOWN_KEY = "no setting of that name is known here; a module of your own may read it";
 
+std::optional<std::string> default_of(std::string_view key) {
+  const auto* found = std::ranges::find(DEFAULTS, key, &Default::key);
+  return found == std::end(DEFAULTS) ? std::nullopt : std::optional<std::string>(found->value);
+}
+
 bool is_control(char c) { return static_cast<unsigned char>(c) < ' ' || c == '\x7f'; }
 
 /// Whether a line `key = value` would read back as just that.
@@ -41,7 +46,7 @@ std::optional<std::string> SettingsStore::get(std::string_view key) const { retu
 std::optional<std::string> SettingsStore::get_as_written(std::string_view key) const {
   for (const Source source : {Source::run, Source::file})
     if (const std::string* given = given_value(key, source)) return *given;
-  return {};
+  return default_of(key);
 }
 
 bool SettingsStore::set(std::string_view key, std::string_view value) {
@@ -132,9 +137,7 @@ SettingsStore::Use SettingsStore::use(std::string_view key, Source first, bool f
     is_unreadable = is_unreadable || !reading.complaint.empty();
   }
   if (is_unreadable && known && !known->fallback.empty()) return {std::string(known->fallback)};
-  for (const Default& fallback : DEFAULTS)
-    if (fallback.key == key) return {std::string(fallback.value)};
-  return {};
+  return {default_of(key)};
 }
 
 std::string SettingsStore::what_is_used_instead(std::string_view key, Source source) const {

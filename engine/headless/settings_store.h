@@ -23,7 +23,7 @@ class SettingsStore final : public Settings {
   /// A value that is empty or cannot be read as its setting's type gives way to the next source that holds one that
   /// can: an override to the file, the file to the default. One outside its range gives way to the nearest bound.
   std::optional<std::string> get(std::string_view key) const override;
-  /// An override's value, else the file's.
+  /// An override's value, else the file's, else the default: what was given, before any check.
   std::optional<std::string> get_as_written(std::string_view key) const override;
   /// Also ends an override of that key.
   bool set(std::string_view key, std::string_view value) override;

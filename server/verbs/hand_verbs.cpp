@@ -44,6 +44,12 @@ int items_lying_near(const Core& core, NodePos pos) {
   return count;
 }
 
+/// "1,0,1 is protected", where the rules were kept out of a protected box during the action; else nothing.
+std::optional<std::string> why_protected(const Console& console) {
+  const std::optional<NodePos> barred = console.barred(console.player().name());
+  return barred ? std::optional(concat(shown(*barred), " is protected")) : std::nullopt;
+}
+
 /// What a line names as its target: a node, an object, or nothing.
 std::string target_title(const Console& console, const PointedThing& target) {
   if (target.is_node()) return title_of(*console.core.map.get_node(target.under).def);
@@ -57,12 +63,13 @@ void dig(Console& console, Words& words) {
   const Node node = console.core.map.get_node(pos);
   const int lying = items_lying_near(console.core, pos);
   const int told = console.output.told();
+  console.forget_barred();
   insist(console.client().dig(pos));
 
   if (console.core.map.get_node(pos).id == node.id) {
     // Where the rules have told the player why, that is enough.
     if (console.output.told() != told || !console.current_player()) return;
-    if (console.core.is_protected(pos, console.player().name())) throw Refused(shown(pos), " is protected");
+    if (const auto protection = why_protected(console)) throw Refused(*protection);
     throw Refused(title_of(*node.def), " cannot be dug as it is");
   }
   const int fell = items_lying_near(console.core, pos) - lying;
@@ -118,9 +125,9 @@ void punch(Console& console, Words& words) {
 /// Why a right-click that changed nothing and told nothing came to nothing, as far as the console can see.
 std::string why_click_did_nothing(const Console& console, const PointedThing& target) {
   const Core& core = console.core;
-  const std::string& name = console.player().name();
   const ItemDefinition* item = console.player().get_wielded_item().definition();
   const std::string what = title_of(console.player().get_wielded_item());
+  if (auto protection = why_protected(console)) return std::move(*protection);
   if (!target.is_node()) return concat("nothing comes of clicking ", target_title(console, target), " with ", what);
 
   const Node under = core.map.get_node(target.under);
@@ -128,14 +135,11 @@ std::string why_click_did_nothing(const Console& console, const PointedThing& ta
     // A node goes into the pointed cell when that can be built over, and else in front of it.
     const NodePos cell = under.def->buildable_to ? target.under : target.above;
     if (!is_valid_pos(cell)) return outside_the_map(shown(cell));
-    if (core.is_protected(cell, name)) return concat(shown(cell), " is protected");
     const Node there = core.map.get_node(cell);
     if (!there.def->buildable_to)
       return concat("there is no room for ", what, ": ", shown(cell), " holds ", title_of(*there.def));
     return concat(what, " cannot be placed at ", shown(cell));
   }
-  if (item && item->on_place && core.is_protected(target.above, name))
-    return concat(shown(target.above), " is protected");
   if (item && item->groups.value("spawn_egg") != 0 && core.settings.is_on("only_peaceful_mobs"))
     return "no monster comes into this world while only_peaceful_mobs is on";
   return concat("nothing comes of clicking ", title_of(*under.def), " with ", what);
@@ -148,6 +152,7 @@ void click(Console& console, Words& words) {
   const std::pair<NodePos, ContentId> before[] = {{target.under, map.get_node(target.under).id},
                                                   {target.above, map.get_node(target.above).id}};
   const Glance glance(console, target);
+  console.forget_barred();
   insist(console.client().click(target));
 
   if (console.current_player() && Glance(console, target) == glance)
@@ -160,17 +165,16 @@ void click(Console& console, Words& words) {
 
 /// Why a use that changed nothing and told nothing came to nothing, as far as the console can see.
 std::string why_use_did_nothing(const Console& console, const PointedThing& target) {
-  const std::string what = title_of(console.player().get_wielded_item());
-  if (target.is_node())
-    for (const NodePos cell : {target.under, target.above})
-      if (console.core.is_protected(cell, console.player().name())) return concat(shown(cell), " is protected");
-  return concat("nothing comes of using ", what, " on ", target_title(console, target));
+  if (auto protection = why_protected(console)) return std::move(*protection);
+  return concat("nothing comes of using ", title_of(console.player().get_wielded_item()), " on ",
+                target_title(console, target));
 }
 
 void use(Console& console, Words& words) {
   const PointedThing target = read_target(console, words);
   require_pointable(console, target, concat("use ", title_of(console.player().get_wielded_item()), " on"));
   const Glance glance(console, target);
+  console.forget_barred();
   insist(console.client().use(target));
   if (console.current_player() && Glance(console, target) == glance)
     throw Refused(why_use_did_nothing(console, target));

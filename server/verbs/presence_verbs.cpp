@@ -1,6 +1,7 @@
 // Coming and going, talking, and where a player stands and looks.
 #include <algorithm>
 
+#include "builtin/game/chat/commands.h"
 #include "server/ground.h"
 #include "server/verbs/verbs.h"
 
@@ -43,9 +44,22 @@ void leave(Console& console, Words& words) {
   console.client().leave();
 }
 
+/// `/set` answers a setting's value as it was written; where the game uses another, that is said beside it.
+void note_setting_in_use(const Console& console, std::string_view line) {
+  if (!line.starts_with('/') || !console.current_player()) return;
+  const auto [command, param] = first_word(line.substr(1));
+  if (command != "set" || !console.core.accounts.get_player_privs(console.player().name()).contains("server")) return;
+  const std::string_view name = read_set_request(param).name;
+  const std::optional<std::string> in_use = console.core.settings.get(name);
+  if (!name.empty() && in_use != console.core.settings.get_as_written(name))
+    console.output.note("in use: ", name, " = ", in_use.value_or("<not set>"));
+}
+
 void say(Console& console, Words& words) {
   if (words.empty()) throw LineError("expected TEXT");
-  insist(console.client().say(words.rest()));
+  const std::string_view line = words.rest();
+  insist(console.client().say(line));
+  note_setting_in_use(console, line);
 }
 
 void move(Console& console, Words& words) {

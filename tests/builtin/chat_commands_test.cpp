@@ -325,11 +325,14 @@ TEST_F(ChatCommands, TimeWeatherAndSettings) {
                          {"/set motd try -n a b", "motd = try -n a b"},
                          {"/set -n a=b c", "Failed. The settings file cannot hold that name or value."},
                          {"/set other", "other = <not set>"},
-                         {"/set time_speed junk", "time_speed = junk (in use: 72)"},
-                         {"/set time_speed", "time_speed = junk (in use: 72)"},
-                         {"/set time_speed -5", "time_speed = -5 (in use: 0)"},
-                         {"/set time_speed 100", "time_speed = 100"},
-                         {"/set -n enable_fire sometimes", "enable_fire = sometimes (in use: <not set>)"},
+                         // A default is a value: it is answered, and may be changed without "-n".
+                         {"/set default_privs", "default_privs = interact,shout"},
+                         {"/set default_privs interact", "default_privs = interact"},
+                         {"/set time_speed junk", "time_speed = junk"},
+                         {"/set time_speed", "time_speed = junk"},
+                         {"/set time_speed -5", "time_speed = -5"},
+                         {"/set enable_fire false", "Failed. Use '/set -n <name> <value>' to create a new setting."},
+                         {"/set -n enable_fire sometimes", "enable_fire = sometimes"},
                          {"/set enable_fire false", "enable_fire = false"},
                          {"/set mg_name", "mg_name = singlenode"}});
 }

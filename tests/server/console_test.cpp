@@ -160,7 +160,7 @@ TEST_F(ConsoleLines, WhatCannotBeDoneIsRefusedAndIsNoError) {
 TEST_F(ConsoleLines, AnActionThatTheRulesDeclineSaysWhyAndChangesNothing) {
   start({}, false, "only_peaceful_mobs = true");
   run("fill -4,-1,-4 4,-1,4 default:stone\nfill 2,0,3 3,0,3 default:stone\nfill 1,0,1 default:dirt\n"
-      "fill 1,0,2 default:water_source\nprotect 1,0,1 1,1,2 carol\njoin bob");
+      "fill 1,0,2 default:water_source\nprotect 1,-1,1 1,1,2 carol\njoin bob");
   const char* stacks[] = {"default:sword_steel", "default:dirt 5",    "default:cobble 63",  "default:cobble 10",
                           "mobs_monster:zombie", "farming:hoe_steel", "bucket:bucket_empty"};
   console->player().get_inventory().clear("main");
@@ -182,6 +182,9 @@ TEST_F(ConsoleLines, AnActionThatTheRulesDeclineSaysWhyAndChangesNothing) {
       {"wield farming:hoe_steel\nuse 0,-1,0", "refused: nothing comes of using Steel Hoe on Stone"},
       {"wield farming:hoe_steel\nuse 1,0,1", "refused: 1,0,1 is protected"},
       {"wield bucket:bucket_empty\nuse 1,0,2", "refused: 1,0,2 is protected"},
+      // Inside the box, but what the rules give up for comes before protection.
+      {"wield farming:hoe_steel\nuse 1,-1,2", "refused: nothing comes of using Steel Hoe on Stone"},
+      {"wield default:sword_steel\nclick 1,-1,1", "refused: nothing comes of clicking Stone with Steel Sword"},
       {"wield mobs_monster:zombie\nclick 0,3,0", "refused: there is nothing to click at 0,3,0"},
       {"wield farming:hoe_steel\nuse 0,3,0", "refused: there is nothing to use Steel Hoe on at 0,3,0"},
       {"wield hand\nclick 1,0,2 +x", "refused: Water Source at 1,0,2 cannot be pointed at with the hand"},

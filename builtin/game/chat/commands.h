@@ -26,6 +26,23 @@ constexpr std::optional<NameAndText> name_and_text(std::string_view param) {
   return NameAndText{param.substr(start, blank - start), param.substr(blank + 1)};
 }
 
+/// What `/set` is asked: a setting's name, and the value to write, if any. An empty name asks nothing.
+struct SetRequest {
+  std::string_view name;
+  std::optional<std::string_view> value;
+  /// With "-n", which lets it write a setting that has no value yet.
+  bool may_create = false;
+};
+
+constexpr SetRequest read_set_request(std::string_view param) {
+  const auto setting = name_and_text(param);
+  // Only a word of its own is the flag: a name or a value may well hold "-n".
+  if (const auto created = setting && setting->name == "-n" ? name_and_text(setting->text) : std::nullopt)
+    return {.name = created->name, .value = created->text, .may_create = true};
+  if (setting) return {.name = setting->name, .value = setting->text};
+  return {.name = first_word(param).word};
+}
+
 inline CommandResult logged_failure(const Core& core, std::string_view reason) {
   core.log(LogLevel::error, reason);
   return failure(reason);
