@@ -41,7 +41,7 @@ check-format:
 tidy:
 	@cmake/install_packages.sh clang clang-tidy
 	@cmake --preset tidy --log-level=WARNING >/dev/null
-	@run-clang-tidy -quiet -p build/tidy -j $(JOBS) $(TIDY_FILES)
+	@cmake/tidy.sh $(JOBS) $(TIDY_FILES)
 
 clean:
 	rm -rf build
