@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <iostream>
+#include <optional>
 
 #include "support/string_map.h"
 #include "support/text.h"
@@ -33,7 +34,8 @@ constexpr Target TARGETS[] = {
     {"memory after 20,000 nodes of travel", "traveller MB_at_20000", "MB", 200},
 };
 
-/// Each round runs every benchmark once, so that a slow spell of a shared machine spreads over all of them.
+/// Each round runs every benchmark once, so that a slow spell of a shared machine spreads over all of them. One that
+/// sets its own number of repetitions runs them in the first round alone.
 constexpr int ROUNDS = 10;
 
 /// Prints each run as it ends, and at the end the best of each.
@@ -58,12 +60,20 @@ class TargetReporter final : public benchmark::ConsoleReporter {
         failed_ = true;
         continue;
       }
+      if (round_ == 1 && run.run_name.repetitions.empty()) again_.push_back(run.benchmark_name());
       const std::string name =
           concat(run.run_name.function_name, run.run_name.args.empty() ? "" : "/", run.run_name.args);
       const double seconds = run.real_accumulated_time / static_cast<double>(run.iterations);
       if (keep_least(name, seconds)) best_runs_.insert_or_assign(name, run);
       for (const auto& [counter, value] : run.counters) keep_least(concat(name, ' ', counter), value);
     }
+  }
+
+  /// A filter for the rounds after the first: the benchmarks that it ran and that do not set their repetitions. Nothing
+  /// when there are none.
+  std::optional<std::string> later_rounds() const {
+    if (again_.empty()) return std::nullopt;
+    return concat("^(", join(again_, "|"), ")$");
   }
 
   /// Whether every benchmark ran and every target was met.
@@ -94,6 +104,7 @@ class TargetReporter final : public benchmark::ConsoleReporter {
   StringMap<double> least_ = {{"ms", 1e-3}, {"KB", 1024}, {"MB", 1}};
   StringMap<Run> best_runs_;
   int round_ = 0;
+  Names again_;
   bool failed_ = false;
 };
 
@@ -109,7 +120,8 @@ int main(int count, char** given) {
   if (benchmark::ReportUnrecognizedArguments(count, arguments.data())) return 1;
 
   loam::TargetReporter reporter;
-  for (int round = 0; round < loam::ROUNDS; ++round)
-    if (benchmark::RunSpecifiedBenchmarks(&reporter) == 0) return 1;
+  if (benchmark::RunSpecifiedBenchmarks(&reporter) == 0) return 1;
+  if (const auto again = reporter.later_rounds())
+    for (int round = 2; round <= loam::ROUNDS; ++round) benchmark::RunSpecifiedBenchmarks(&reporter, *again);
   return reporter.report_targets() ? 0 : 1;
 }
