@@ -46,16 +46,12 @@ tidy:
 	@cmake/tidy.sh $(JOBS) $(TIDY_FILES)
 
 # What CI runs before a change lands, .ci/run through this: all builds with warnings as errors, the rules without the
-# headless engine, every example script on a new world, clang-tidy and the tests.
+# headless engine, the examples, clang-tidy and the tests.
 ci: export CMAKE_FLAGS += -DLOAM_WERROR=ON
 ci: packages check-format
 	@$(call build,release,loam loam_bench)
 	@$(call build,rules,all)
-	@worlds=$$(mktemp -d) && trap 'rm -rf "$$worlds"' EXIT && for script in examples/*.txt; do \
-	  echo "Playing $$script"; \
-	  examples/play.sh "$$script" "$$worlds/$$(basename "$$script" .txt)" >"$$worlds/output" || \
-	    { cat "$$worlds/output"; exit 1; }; \
-	done
+	@examples/run_all.sh
 	@$(MAKE) --no-print-directory tidy test
 
 clean:

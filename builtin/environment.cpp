@@ -4,6 +4,12 @@
 
 namespace loam {
 
+FileText read_at_load(const std::string& path) {
+  FileText file = read_file(path);
+  if (!file.text && !file.is_missing()) throw LoadError(path, " cannot be read: ", file.error.message());
+  return file;
+}
+
 Environment::Environment(Host& host)
     : host(host),
       settings(host.settings()),

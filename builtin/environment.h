@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/api/host.h"
+#include "support/files.h"
 #include "support/random.h"
 #include "support/text.h"
 
@@ -16,6 +17,10 @@ struct LoadError : std::runtime_error {
   template <class... Pieces>
   explicit LoadError(const Pieces&... pieces) : std::runtime_error(concat(pieces...)) {}
 };
+
+/// Reads a file that the rules go by, while the world loads. One that exists but cannot be read is not damaged, and
+/// going on without it would drop what it holds at the next save: that throws LoadError with its path and the reason.
+FileText read_at_load(const std::string& path);
 
 class Environment {
  public:

@@ -91,13 +91,14 @@ int Console::finish() {
   // What the rules could not write as they stopped, such as accounts that another user's file keeps out, is lost.
   const int errors_before = output.errors_logged();
   try {
+    options_.save_settings();
     world.shut_down();
   } catch (const headless::StorageError& failure) {
     fail(concat(NOT_SAVED, failure.what()));
   } catch (const std::exception& failure) {
     fail_with(failure);
   }
-  if (!attempt_to_save(options_.save_settings) || output.errors_logged() > errors_before) has_errors_ = true;
+  if (output.errors_logged() > errors_before) has_errors_ = true;
   output.flush();
   return has_errors_ ? EXIT_FAILURE : EXIT_SUCCESS;
 }
@@ -114,10 +115,12 @@ bool Console::attempt_to_save(const std::function<void()>& write) {
 
 bool Console::save() {
   const bool saved = attempt_to_save([&] {
-    world.checkpoint();
     options_.save_settings();
+    world.checkpoint();
   });
   has_changes_ = !saved;
+  // A later save may succeed, but what this one would have kept may have been lost since.
+  if (!saved) has_errors_ = true;
   last_save_ = Clock::now();
   output.flush();
   return saved;

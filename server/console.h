@@ -14,7 +14,7 @@ namespace loam {
 void insist(const headless::Refusal& refusal);
 
 struct ConsoleOptions {
-  /// Called with every save. Throws when it fails.
+  /// Called before every save, to hand the settings to it.
   std::function<void()> save_settings = [] {};
   /// Whether the program has been asked to stop.
   std::function<bool()> is_interrupted = [] { return false; };

@@ -18,7 +18,9 @@ Glance::Glance(const Console& console, const PointedThing& target) {
       add_inventory(&metadata->inventory);
     }
   } else if (const Object* object = target.ref.get()) {
-    seen_.push_back(concat(shown(object->get_pos()), ' ', object->get_hp(), ' ', object->get_attach() != nullptr));
+    // A push shows only as a velocity until the next step.
+    seen_.push_back(concat(shown(object->get_pos()), ' ', shown(object->get_velocity()), ' ', object->get_hp(), ' ',
+                           object->get_attach() != nullptr));
     if (const Entity* entity = object->get_entity()) seen_.push_back(entity->snapshot());
   }
 

@@ -8,8 +8,9 @@ namespace loam {
 
 class Glance {
  public:
-  /// The pointed cells or object, the current player's own state and inventory, how many entities are active and how
-  /// many detached inventories there are, and how often a player has been told something.
+  /// The pointed cells or object (where it is, how it moves, its health), the current player's own state and inventory,
+  /// how many entities are active and how many detached inventories there are, and how often a player has been told
+  /// something.
   Glance(const Console& console, const PointedThing& target);
   bool operator==(const Glance&) const = default;
 

@@ -42,7 +42,7 @@ class Sketch {
   void print(Output& output) const {
     const int minutes = nearest_cell(core_.server.get_timeofday() * MINUTES_A_DAY) % MINUTES_A_DAY;
     output.note(viewer_.name(), " at ", shown(viewer_.get_pos()), ", ", viewer_.get_hp(), " hp, time ", minutes / 60,
-                minutes % 60 < 10 ? ":0" : ":", minutes % 60, "; +z is up, +x is right");
+                minutes % 60 < 10 ? ":0" : ":", minutes % 60, "; seen from above, +z at the top, +x at the right");
     const std::string border = concat('+', std::string(rows_.front().size(), '-'), '+');
     output.note(border);
     for (const std::string& row : rows_) output.note('|', row, '|');

@@ -43,6 +43,7 @@ int main(int argc, char** argv) {
       ->type_name("N");
   app.add_flag("--multiplayer", arguments.multiplayer, "Nobody is online until `join`");
   app.add_flag("--verbose", arguments.verbose, "Show the whole log, sounds, particles and the HUD");
+  app.set_version_flag("--version", "loam " LOAM_VERSION, "Print the version and exit");
   app.add_option_function<std::string>(
          "SCRIPT", [&](const std::string& path) { arguments.script = path; },
          "A file of lines to run in place of standard input")

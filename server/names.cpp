@@ -24,6 +24,14 @@ Names item_names(const Core& core) { return names_in(core.registered_items()); }
 
 Names node_names(const Core& core) { return names_in(core.registered_nodes()); }
 
+Names node_group_names(const Core& core) {
+  StringSet groups;
+  for (const auto& [name, definition] : core.registered_nodes())
+    for (const auto& [group, value] : definition->groups)
+      if (value != 0) groups.insert(concat("group:", group));
+  return {groups.begin(), groups.end()};
+}
+
 Names player_names(const Core& core) {
   Names names;
   for (const Player* player : core.players.get_connected_players()) names.push_back(player->name());

@@ -7,6 +7,8 @@ namespace loam {
 
 Names item_names(const Core& core);
 Names node_names(const Core& core);
+/// `group:NAME` for each group that a registered node is in, once each.
+Names node_group_names(const Core& core);
 /// Of those who are connected.
 Names player_names(const Core& core);
 

@@ -28,9 +28,15 @@ int run_world(const Arguments& arguments, Output& output) {
   LineReader input(arguments.script, signals);
   WorldFolder folder(arguments.world, arguments.settings);
   output.keep_log_in(folder.log_path());
-  folder.settings().report_warnings_to([&](std::string_view warning) { output.log(LogLevel::warning, warning); });
+  folder.report_to([&](LogLevel level, std::string_view text) { output.log(level, text); });
 
-  const headless::WorldOptions options{arguments.world, default_game_path(), !arguments.multiplayer, arguments.seed};
+  const headless::WorldOptions options{
+      .world_path = arguments.world,
+      .game_path = default_game_path(),
+      .singleplayer = !arguments.multiplayer,
+      .seed = arguments.seed,
+      .files = &folder.files(),
+  };
   GameServer server(options, folder.settings(), folder.storage(), output);
   const bool on_terminal = !arguments.script && has_terminal();
   Console console(server, output,

@@ -23,6 +23,8 @@ enable_damage = true
 # static_spawnpoint =
 # language =
 # enable_fire = true
+# The older form of that switch, which counts only while enable_fire is unset:
+# disable_fire = false
 # enable_bed_night_skip = true
 # enable_bed_respawn = true
 
@@ -53,8 +55,10 @@ enable_damage = true
 
 # The server
 # enable_rollback_recording = false
+# rollback_keep_days = 30
 # players_per_globalstep = 20
 # profiler.load = false
+# main_menu_script =
 )";
 
 }  // namespace
@@ -66,9 +70,29 @@ WorldFolder::WorldFolder(std::string path, const Names& overrides) : path_(std::
   std::filesystem::create_directories(path_, error);
   if (error) throw std::system_error(error, concat("The world folder ", quote(path_), " cannot be used"));
 
-  read_settings();
   storage_.emplace(file("world.sqlite"));
-  save_settings();
+  files_.emplace(path_, *storage_, [this](LogLevel level, std::string_view text) { log(level, text); });
+  read_settings();
+  // A new world's file is written at once; it holds nothing that a save must agree with.
+  if (!saved_settings_) {
+    std::string text = settings_.text();
+    if (const std::error_code error = write_file(file(SETTINGS_FILE), text))
+      throw std::system_error(error, concat(file(SETTINGS_FILE), " cannot be written"));
+    saved_settings_ = std::move(text);
+  }
+}
+
+void WorldFolder::report_to(Log report) {
+  report_ = std::move(report);
+  for (const auto& [level, text] : std::exchange(pending_, {})) report_(level, text);
+  settings_.report_warnings_to([this](std::string_view warning) { report_(LogLevel::warning, warning); });
+}
+
+void WorldFolder::log(LogLevel level, std::string_view text) {
+  if (report_)
+    report_(level, text);
+  else
+    pending_.emplace_back(level, text);
 }
 
 void WorldFolder::override_setting(std::string_view assignment) {
@@ -92,9 +116,8 @@ void WorldFolder::read_settings() {
 void WorldFolder::save_settings() {
   std::string text = settings_.text();
   if (text == saved_settings_) return;
-  const std::string path = file(SETTINGS_FILE);
-  if (const std::error_code error = write_file(path, text))
-    throw std::system_error(error, concat(path, " cannot be written"));
+  // The files keep it until a save succeeds, unless a newer text comes first.
+  files_->write(SETTINGS_FILE, text, FileAccess::usual);
   saved_settings_ = std::move(text);
 }
 

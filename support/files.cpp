@@ -47,6 +47,15 @@ File open_empty(const std::string& path, const std::string& replaced, FileAccess
   return file;
 }
 
+/// `path` + `suffix`, or when that is taken the same with ".2", ".3" and so on.
+std::optional<std::string> name_aside(const std::string& path, std::string_view suffix) {
+  std::string aside = concat(path, suffix);
+  std::error_code error;
+  for (int number = 2; fs::exists(aside, error); ++number) aside = concat(path, suffix, '.', number);
+  if (error) return {};
+  return aside;
+}
+
 }  // namespace
 
 std::error_code write_synced_file(const std::string& path, std::string_view text, const std::string& replaced,
@@ -84,10 +93,19 @@ std::error_code rename_file(const std::string& from, const std::string& to) {
 }
 
 std::optional<std::string> set_file_aside(const std::string& path, std::string_view suffix) {
-  std::string aside = concat(path, suffix);
-  std::error_code error;
-  for (int number = 2; fs::exists(aside, error); ++number) aside = concat(path, suffix, '.', number);
-  if (error || rename_file(path, aside)) return {};
+  const auto aside = name_aside(path, suffix);
+  if (!aside || rename_file(path, *aside)) return {};
+  return aside;
+}
+
+std::optional<std::string> copy_file_aside(const std::string& path, std::string_view text, std::string_view suffix) {
+  const auto aside = name_aside(path, suffix);
+  if (!aside) return {};
+  const std::string temporary = *aside + ".tmp";
+  if (write_synced_file(temporary, text, path) || rename_file(temporary, *aside)) {
+    unlink(temporary.c_str());
+    return {};
+  }
   return aside;
 }
 

@@ -38,6 +38,9 @@ enum class FileAccess { usual, owner_only };
 /// Renames a file to `path` + `suffix`, or when that is taken to the same with ".2", ".3" and so on. Gives the new
 /// path.
 std::optional<std::string> set_file_aside(const std::string& path, std::string_view suffix);
+/// Keeps `text`, which the file at `path` holds, under the name that set_file_aside would give it, with the file's
+/// permissions; the file itself stays. The copy is whole or not there at all. Gives its path.
+std::optional<std::string> copy_file_aside(const std::string& path, std::string_view text, std::string_view suffix);
 
 bool is_directory(const std::string& path);
 

@@ -76,6 +76,14 @@ Names split(std::string_view text, std::string_view separator, EmptyPieces empty
   }
 }
 
+Names lines(std::string_view text, EmptyPieces empty) {
+  Names pieces = split(text, "\n", EmptyPieces::keep);
+  for (std::string& line : pieces)
+    if (line.ends_with('\r')) line.pop_back();
+  if (empty == EmptyPieces::drop) std::erase(pieces, "");
+  return pieces;
+}
+
 std::string_view trim(std::string_view text) {
   while (!text.empty() && is_space(text.front())) text.remove_prefix(1);
   while (!text.empty() && is_space(text.back())) text.remove_suffix(1);

@@ -58,6 +58,9 @@ constexpr bool contains(std::string_view text, std::string_view part) { return t
 enum class EmptyPieces { drop, keep };
 
 Names split(std::string_view text, std::string_view separator, EmptyPieces empty = EmptyPieces::drop);
+/// Split at each line feed, each line without the carriage return that ends it where the file was written with
+/// "\r\n". A text that ends with a line feed gives a last empty line, which `EmptyPieces::drop` drops with the rest.
+Names lines(std::string_view text, EmptyPieces empty = EmptyPieces::drop);
 /// A view into `text`.
 std::string_view trim(std::string_view text);
 /// Takes what stands before the first white space from the front of `text`, and trims the rest.

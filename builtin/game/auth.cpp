@@ -111,7 +111,8 @@ class BuiltinAuth {
       core_.log(LogLevel::error, auth_file_path_, " cannot be read, and is not overwritten: ", file.error.message());
       return false;
     }
-    if (file_is_bad_ && file.text && !set_file_aside(auth_file_path_, ".bad")) {
+    // A copy, so that the accounts file stays in place until the table replaces it.
+    if (file_is_bad_ && file.text && !copy_file_aside(auth_file_path_, *file.text, ".bad")) {
       core_.log(LogLevel::error, auth_file_path_, " could not be set aside, and is not overwritten");
       return false;
     }

@@ -17,7 +17,7 @@ std::optional<std::int64_t> parse_time(std::string_view text) {
 
 AuthFile parse_auth_file(std::string_view text) {
   AuthFile file;
-  for (const std::string& line : split(text, "\n")) {
+  for (const std::string& line : lines(text)) {
     const Names fields = split(line, ":", EmptyPieces::keep);
     if (fields.size() < 3) throw LoadError("Invalid line in auth.txt: ", quote(line));
     if (fields[0].empty())

@@ -24,7 +24,7 @@ std::string unescape(std::string_view text) {
 class PoParser {
  public:
   Entries parse(std::string_view text) {
-    for (const std::string& line : split(text, "\n")) {
+    for (const std::string& line : lines(text)) {
       ++line_number_;
       read_line(trim(line));
     }
@@ -100,7 +100,7 @@ class PoParser {
 std::string plural_expression_in(std::string_view headers) {
   constexpr std::string_view KEY = "Plural-Forms:", MARK = "plural=";
   std::string value = "nplurals=2; plural=n != 1";
-  for (const std::string& line : split(headers, "\n"))
+  for (const std::string& line : lines(headers))
     if (line.starts_with(KEY)) value = line.substr(KEY.size());
   const size_t mark = value.find(MARK);
   if (mark == value.npos) return {};

@@ -44,7 +44,7 @@ std::string insert_arguments(std::string_view text, const Names& arguments) {
 
 Fields parse_plain_catalog(std::string_view text) {
   Fields catalog;
-  for (const std::string& raw_line : split(text, "\n")) {
+  for (const std::string& raw_line : lines(text)) {
     const std::string_view line = trim(raw_line);
     if (line.starts_with('#')) continue;
     std::optional<std::string> key;

@@ -69,7 +69,7 @@ bool SettingsStore::override_for_run(std::string_view key, std::string_view valu
 }
 
 void SettingsStore::read(std::string_view text, std::string_view file_name) {
-  Names lines = split(text, "\n", EmptyPieces::keep);
+  Names lines = loam::lines(text, EmptyPieces::keep);
   if (!lines.empty() && lines.back().empty()) lines.pop_back();
 
   StringMap<Entry> entries;

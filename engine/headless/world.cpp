@@ -26,6 +26,10 @@ namespace {
 
 static_assert(STEP_SECONDS == 1.0 / STEPS_PER_SECOND);
 
+StagedFiles::Log log_to(Host& host) {
+  return [&host](LogLevel level, std::string_view text) { host.log(level, text); };
+}
+
 std::uint64_t choose_seed(const WorldOptions& options) { return options.seed ? *options.seed : std::random_device()(); }
 
 MapgenParams new_map_params(const WorldOptions& options, const Settings& settings) {
@@ -40,7 +44,7 @@ struct World::Parts final : MapSurroundings {
         host(world),
         world{options, settings, storage, screen, effects, host.blame(), scope, clock,
               content, store,    map,     area,   objects, archive,      bans,  players},
-        files(options.world_path, storage, host),
+        files(options.files ? *options.files : own_files.emplace(options.world_path, storage, log_to(host))),
         clock(storage),
         bans(storage),
         effects(screen),
@@ -75,7 +79,8 @@ struct World::Parts final : MapSurroundings {
   ProcessHost host;
   Subsystems world;
   /// After `world`, since what a killed save left is put right at once, and the host logs through `world`.
-  StagedFiles files;
+  std::optional<StagedFiles> own_files;
+  StagedFiles& files;
   EventScope scope{[this] { settle(); }};
   WorldClock clock;
   BanList bans;
@@ -145,6 +150,8 @@ void World::checkpoint() {
   parts_->files.commit();
   if (failure) std::rethrow_exception(failure);
 }
+
+WorldFiles& World::files() { return parts_->files; }
 
 bool World::shutdown_is_due() const { return parts_->server.shutdown_is_due(); }
 

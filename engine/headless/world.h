@@ -14,6 +14,7 @@ namespace loam::headless {
 class ContentRegistry;
 class InventoryStore;
 class Screen;
+class StagedFiles;
 class Storage;
 class VoxelMap;
 
@@ -30,6 +31,9 @@ struct WorldOptions {
   bool raises_on_save = true;
   /// Seconds since 1970, in place of the system's clock, so that a test can let days go by.
   std::function<std::int64_t()> unix_clock;
+  /// The world's files, where the caller has made them over the same storage, to finish what the last save left before
+  /// it reads files of its own. Else the world makes them.
+  StagedFiles* files = nullptr;
 };
 
 /// Starts the client environment of a player who connects.
@@ -52,8 +56,12 @@ class World {
   void start(Events& events, ClientFactory start_client);
   /// STEP_SECONDS of game time.
   void step();
-  /// Lets the rules add their files, and saves the world as it is, in one transaction, with them. Throws StorageError.
+  /// Lets the rules add their files, and saves the world as it is, in one transaction, with them and with what was
+  /// written to files() since. Throws StorageError; then nothing of this save is lasting, and it all waits for the
+  /// next.
   void checkpoint();
+  /// The files that go with the next save.
+  WorldFiles& files();
   /// Whether the rules have asked for a shutdown whose time has come.
   bool shutdown_is_due() const;
   /// Lets the players leave, runs the shutdown callbacks, unloads the objects and saves. Throws StorageError.

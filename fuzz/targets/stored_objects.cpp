@@ -12,10 +12,12 @@ void fuzz(std::string_view bytes) {
     require(decode_objects(encode_objects(*objects)) == objects, "the objects read back");
 
   const Content& content = shared_world().console().core.content;
-  if (const auto player = decode_player(content, bytes)) {
+  const auto decoded = decode_player(content, bytes);
+  if (const auto* player = std::get_if<SavedPlayer>(&decoded)) {
     const std::string written = encode_player(*player);
     const auto again = decode_player(content, written);
-    require(again && encode_player(*again) == written, "a player reads back");
+    require(std::holds_alternative<SavedPlayer>(again) && encode_player(std::get<SavedPlayer>(again)) == written,
+            "a player reads back");
   }
 }
 

@@ -11,8 +11,8 @@ struct Term {
 };
 constexpr Term TERMS[] = {
     {"POS",
-     "is X,Y,Z, with y up; ~ or ~N is relative to the current player, as in ~,~-1,~; the map reaches from "
-     "-31000 to 31000"},
+     "is X,Y,Z, with +y up, so that `look` is seen from above, +z at the top, +x at the right; ~ or ~N is relative "
+     "to the current player, as in ~,~-1,~; the map reaches from -31000 to 31000"},
     {"#N", "is an object's number, as `objects` shows it"},
     {"FACE", "is top (the default), bottom, +x, -x, +z or -z"},
     {"SLOT", "is [PLACE/]LIST:INDEX, counted from 1, as in main:1 or 4,0,2/main:1"},

@@ -1,5 +1,6 @@
 // What a player does to the world with the wielded item.
 #include "builtin/game/item_entity.h"
+#include "railcart/cart_entity.h"
 #include "server/glance.h"
 #include "server/suggestion.h"
 #include "server/verbs/verbs.h"
@@ -69,12 +70,49 @@ void dig(Console& console, Words& words) {
                       fell > 0 ? concat(", ", fell, fell == 1 ? " item fell" : " items fell") : "");
 }
 
+/// A client points only at a node whose definition lets it: never at air, and at a liquid only with an item that
+/// reaches into liquids. `action` says what the line would have done there ("punch", "use Steel Hoe on"). Where the
+/// place is not loaded, the engine says so.
+void require_pointable(const Console& console, const PointedThing& target, std::string_view action) {
+  if (!target.is_node()) return;
+  const Node node = console.core.map.get_node(target.under);
+  if (node.is_ignore() || node.def->pointable) return;
+  if (node.is_air()) throw Refused("there is nothing to ", action, " at ", shown(target.under));
+  const ItemStack wielded = console.player().get_wielded_item();
+  const ItemDefinition* item = wielded.definition();
+  const bool is_liquid = node.def->liquidtype != LiquidType::none;
+  if (is_liquid && item && item->liquids_pointable) return;
+  throw Refused(title_of(*node.def), " at ", shown(target.under), " cannot be pointed at",
+                is_liquid ? concat(" with ", title_of(wielded)) : "");
+}
+
+/// Why a punch at an object or a player that changed nothing and told nothing came to nothing.
+std::string why_punch_did_nothing(const Console& console, const PointedThing& target) {
+  const Object* object = target.ref.get();
+  const std::string what = title_of(console.player().get_wielded_item());
+  if (object && object->is_player()) {
+    const std::string& name = object->get_player_name();
+    if (object->get_hp() == 0) return concat(name, " is dead");
+    if (!console.core.settings.is_on("enable_damage"))
+      return concat(name, " takes no damage while enable_damage is off");
+    return concat("nothing comes of punching ", name, " with ", what);
+  }
+  // A sneaking punch picks a cart up, unless it holds anything.
+  const auto* cart = object ? object->entity<railcart::CartEntity>() : nullptr;
+  if (cart && cart->cart() && !cart->cart()->inv.is_empty("main") && console.player().get_player_control().sneak)
+    return concat("cart ", target_title(console, target), " cannot be picked up while it holds anything");
+  return concat("nothing comes of punching ", target_title(console, target), " with ", what);
+}
+
 void punch(Console& console, Words& words) {
   const bool is_name = !words.at_object() && !words.at_position();
   const PointedThing target = is_name ? read_player(console, words) : read_target(console, words);
-  if (target.is_node() && console.core.map.get_node(target.under).is_air())
-    throw Refused("there is nothing to punch at ", shown(target.under));
+  require_pointable(console, target, "punch");
+  const Glance glance(console, target);
   insist(console.client().punch(target));
+  // A punch at a node is where digging begins, which shows nowhere yet.
+  if (target.is_node() || !console.current_player() || Glance(console, target) != glance) return;
+  throw Refused(why_punch_did_nothing(console, target));
 }
 
 /// Why a right-click that changed nothing and told nothing came to nothing, as far as the console can see.
@@ -105,6 +143,7 @@ std::string why_click_did_nothing(const Console& console, const PointedThing& ta
 
 void click(Console& console, Words& words) {
   const PointedThing target = read_target(console, words);
+  require_pointable(console, target, "click");
   const Map& map = console.core.map;
   const std::pair<NodePos, ContentId> before[] = {{target.under, map.get_node(target.under).id},
                                                   {target.above, map.get_node(target.above).id}};
@@ -119,13 +158,22 @@ void click(Console& console, Words& words) {
       console.output.note(shown(pos), " is now ", title_of(*node.def));
 }
 
+/// Why a use that changed nothing and told nothing came to nothing, as far as the console can see.
+std::string why_use_did_nothing(const Console& console, const PointedThing& target) {
+  const std::string what = title_of(console.player().get_wielded_item());
+  if (target.is_node())
+    for (const NodePos cell : {target.under, target.above})
+      if (console.core.is_protected(cell, console.player().name())) return concat(shown(cell), " is protected");
+  return concat("nothing comes of using ", what, " on ", target_title(console, target));
+}
+
 void use(Console& console, Words& words) {
   const PointedThing target = read_target(console, words);
+  require_pointable(console, target, concat("use ", title_of(console.player().get_wielded_item()), " on"));
   const Glance glance(console, target);
   insist(console.client().use(target));
   if (console.current_player() && Glance(console, target) == glance)
-    throw Refused("nothing comes of using ", title_of(console.player().get_wielded_item()), " on ",
-                  target_title(console, target));
+    throw Refused(why_use_did_nothing(console, target));
 }
 
 constexpr Verb VERBS[] = {

@@ -3,6 +3,7 @@
 
 #include "engine/api/item_name.h"
 #include "engine/headless/items/recipe_book.h"
+#include "engine/headless/players/admission.h"
 #include "server/glance.h"
 #include "server/shown_grid.h"
 #include "server/suggestion.h"
@@ -179,6 +180,8 @@ StringMap<int> count_items(const InvRef& inventory) {
 void craft(Console& console, Words& words) {
   auto pattern = words.empty() ? std::vector<Names>() : read_pattern(console.core, words.word("PATTERN"));
   words.end();
+  // The death form shows no crafting grid, but that is not why nothing is crafted.
+  insist(headless::require_alive(console.player()));
   if (!pattern.empty()) pattern = onto_shown_grid(console, pattern);
   const InvRef inventory = console.player().get_inventory();
   StringMap<int> before = count_items(inventory);

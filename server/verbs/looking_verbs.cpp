@@ -13,10 +13,16 @@ namespace {
 
 constexpr int DEFAULT_FIND_RADIUS = 16;
 
-void print_slots(Output& output, const Inventory& inventory) {
+/// Gives how many it printed.
+size_t print_slots(Output& output, const Inventory& inventory) {
+  size_t printed = 0;
   for (const auto& [name, list] : inventory)
-    for (size_t index = 0; index < list.stacks.size(); ++index)
-      if (!list.stacks[index].empty()) output.line("slot ", name, ':', index + 1, ' ', list.stacks[index].to_string());
+    for (size_t index = 0; index < list.stacks.size(); ++index) {
+      if (list.stacks[index].empty()) continue;
+      output.line("slot ", name, ':', index + 1, ' ', list.stacks[index].to_string());
+      ++printed;
+    }
+  return printed;
 }
 
 void print_property(Output& output, std::string_view key, std::string_view value) {
@@ -64,12 +70,18 @@ void find(Console& console, Words& words) {
   console.output.line("found ", found.size(), ' ', shown(nearest));
 }
 
+Names node_or_group_names(const Core& core) {
+  Names names = node_names(core);
+  std::ranges::move(node_group_names(core), std::back_inserter(names));
+  return names;
+}
+
 void inv(Console& console, Words& words) {
   const InventoryLocation place = words.place();
   words.end();
   const Inventory* inventory = console.inventory(place);
   if (!inventory) throw Refused("there is no inventory at ", shown(place.pos));
-  print_slots(console.output, *inventory);
+  if (print_slots(console.output, *inventory) == 0) console.output.note("the inventory is empty");
 }
 
 /// "" when it shows none.
@@ -151,7 +163,8 @@ constexpr Verb VERBS[] = {
     {"me", "", "the player's position, health and looks", me},
     {"inv", "[PLACE]", "the slots that are not empty", inv},
     {"node", "POS", "a node, with its light, metadata and slots", node},
-    {"find", "NODE [RADIUS]", "count the nodes of a name or group: nearby, and give the nearest", find, node_names},
+    {"find", "NODE [RADIUS]", "count the nodes of a name or group: nearby, and give the nearest", find,
+     node_or_group_names},
     {"objects", "[RADIUS]", "the active entities, nearest first", objects},
     {"inspect", "#N", "an entity's properties and saved data", inspect},
     {"items", "[TEXT]", "the registered items whose names hold TEXT", items, item_names},

@@ -14,7 +14,12 @@ constexpr int NODES_BETWEEN_GLANCES = 1024;
 void wait(Console& console, Words& words) {
   const double seconds = words.number("SECONDS", 0, MAX_WAIT_SECONDS);
   words.end();
-  console.run_steps(std::llround(seconds / headless::STEP_SECONDS));
+  // Time passes in whole steps, so a wait is rounded to the nearest number of them.
+  const std::int64_t steps = std::llround(seconds / headless::STEP_SECONDS);
+  if (steps == 0)
+    throw Refused("no time passes in ", shown(seconds), " s; the least wait is ", shown(headless::STEP_SECONDS / 2),
+                  " s, half a step of ", shown(headless::STEP_SECONDS), " s");
+  console.run_steps(steps);
 }
 
 void fill(Console& console, Words& words) {

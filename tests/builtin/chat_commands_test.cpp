@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/headless/world.h"
+#include "tests/fixture/death_at_rename.h"
 #include "tests/fixture/scene.h"
 
 namespace loam {
@@ -32,7 +33,7 @@ class Administration : public Scene {
 using AccountsFile = Administration;
 
 TEST_F(AccountsFile, IsReadAndWrittenBack) {
-  write("auth.txt", "carol::shout, interact:\n\ndave:hash::86400:extra\n::privs:\n");
+  write("auth.txt", "carol::shout, interact:\r\n\ndave:hash::86400:extra\n::privs:\n");
   expect_answers(alice, {{"/last-login carol", "Last login time is unknown"},
                          {"/last-login dave", "Last login time was 1970-01-02T00:00:00Z"},
                          {"/auth_save", "Authentication data successfully saved to disk."}});
@@ -58,6 +59,20 @@ TEST_F(AccountsFile, AMalformedOneIsSetAsideAndAFailedSaveIsTriedAgain) {
   std::filesystem::remove(path("auth.txt.tmp"));
   wait(600);
   EXPECT_THAT(*read("auth.txt"), StartsWith("alice::interact,shout:"));
+}
+
+TEST_F(AccountsFile, AKillWhileAMalformedOneIsSetAsideLeavesItOrTheSavedOne) {
+  start();
+  bool died = true;
+  for (int renames = 1; died; ++renames) {
+    write("auth.txt", "garbage\n");
+    std::filesystem::remove(path("auth.txt.bad"));
+    ASSERT_EQ(alice.say("/auth_reload"), "Failed.");
+    died = dies_at_rename(renames, [&] { alice.say("/auth_save"); });
+    const bool is_saved = read("auth.txt").value_or("").starts_with("alice:") && read("auth.txt.bad") == "garbage\n";
+    EXPECT_TRUE(read("auth.txt") == "garbage\n" || is_saved) << "killed at rename " << renames;
+    if (!died) EXPECT_TRUE(is_saved);
+  }
 }
 
 TEST_F(AccountsFile, GoesWithEverySaveOfTheWorldThatFollowsAChange) {

@@ -19,6 +19,7 @@ using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::StartsWith;
 
 class ConsoleLines : public testing::Test {
@@ -71,6 +72,16 @@ TEST_F(ConsoleLines, APlayerCraftsBuildsAndStores) {
   EXPECT_THAT(run("move 0.12345,-0.0001,100\nme"), Contains("prop pos: 0.123,0,100"));
   EXPECT_THAT(run("node 0,900,0"), ElementsAre("node 0,900,0 air param2=0 light=-"));
   EXPECT_EQ(console->finish(), 0);
+}
+
+TEST_F(ConsoleLines, AnEmptyInventoryIsSaidToBeEmptyOnlyToPeople) {
+  run("fill 0,0,2 default:chest");
+  EXPECT_THAT(run("inv\ninv 0,0,2"), IsEmpty());
+  EXPECT_EQ(printed.str(), "  the inventory is empty\n  the inventory is empty\n");
+
+  console->player().get_inventory().add_item("main", "default:tree");
+  EXPECT_THAT(run("inv"), ElementsAre("slot main:1 default:tree"));
+  EXPECT_THAT(printed.str(), Not(HasSubstr("empty")));
 }
 
 TEST_F(ConsoleLines, APatternGoesOnlyOnTheCraftingGridThatTheOpenFormShows) {
@@ -149,9 +160,9 @@ TEST_F(ConsoleLines, WhatCannotBeDoneIsRefusedAndIsNoError) {
 TEST_F(ConsoleLines, AnActionThatTheRulesDeclineSaysWhyAndChangesNothing) {
   start({}, false, "only_peaceful_mobs = true");
   run("fill -4,-1,-4 4,-1,4 default:stone\nfill 2,0,3 3,0,3 default:stone\nfill 1,0,1 default:dirt\n"
-      "protect 1,0,1 1,1,1 carol\njoin bob");
-  const char* stacks[] = {"default:sword_steel", "default:dirt 5",      "default:cobble 63",
-                          "default:cobble 10",   "mobs_monster:zombie", "farming:hoe_steel"};
+      "fill 1,0,2 default:water_source\nprotect 1,0,1 1,1,2 carol\njoin bob");
+  const char* stacks[] = {"default:sword_steel", "default:dirt 5",    "default:cobble 63",  "default:cobble 10",
+                          "mobs_monster:zombie", "farming:hoe_steel", "bucket:bucket_empty"};
   console->player().get_inventory().clear("main");
   for (int slot = 0; slot < std::ssize(stacks); ++slot)
     console->player().get_inventory().set_stack("main", slot, console->core.stack(stacks[slot]));
@@ -169,7 +180,14 @@ TEST_F(ConsoleLines, AnActionThatTheRulesDeclineSaysWhyAndChangesNothing) {
       {"wield hand\nclick 0,-1,0", "refused: nothing comes of clicking Stone with the hand"},
       {"wield hand\nclick", "refused: nothing comes of clicking nothing with the hand"},
       {"wield farming:hoe_steel\nuse 0,-1,0", "refused: nothing comes of using Steel Hoe on Stone"},
+      {"wield farming:hoe_steel\nuse 1,0,1", "refused: 1,0,1 is protected"},
+      {"wield bucket:bucket_empty\nuse 1,0,2", "refused: 1,0,2 is protected"},
+      {"wield mobs_monster:zombie\nclick 0,3,0", "refused: there is nothing to click at 0,3,0"},
+      {"wield farming:hoe_steel\nuse 0,3,0", "refused: there is nothing to use Steel Hoe on at 0,3,0"},
+      {"wield hand\nclick 1,0,2 +x", "refused: Water Source at 1,0,2 cannot be pointed at with the hand"},
       {"punch 0,3,0", "refused: there is nothing to punch at 0,3,0"},
+      {"wield default:sword_steel\npunch alice", "refused: alice takes no damage while enable_damage is off"},
+      {"wait 0.02", "refused: no time passes in 0.02 s; the least wait is 0.025 s, half a step of 0.05 s"},
       {"submit nosuch:form a=b", R"(refused: form "nosuch:form" is not open; no form is)"},
       {"submit 1,0,1 quit=true", R"(refused: form "1,0,1" is not open; no form is)"},
       {"inv 9,9,9", "refused: there is no inventory at 9,9,9"},
@@ -183,10 +201,14 @@ TEST_F(ConsoleLines, AnActionThatTheRulesDeclineSaysWhyAndChangesNothing) {
       ElementsAre("refused: only 5 of 10 moved: there were no more",
                   "refused: only 1 of 10 moved: main:3 had room for no more", "slot main:1 default:sword_steel",
                   "slot main:3 default:cobble 64", "slot main:4 default:cobble 9", "slot main:5 mobs_monster:zombie",
-                  "slot main:6 farming:hoe_steel", "slot main:9 default:dirt 5"));
+                  "slot main:6 farming:hoe_steel", "slot main:7 bucket:bucket_empty", "slot main:9 default:dirt 5"));
   const Names dropped = run("wield 9\ndrop 99\ninv");
   EXPECT_THAT(dropped, AllOf(Contains("refused: only 5 of 99 dropped: there were no more"),
                              testing::Not(Contains(HasSubstr("default:dirt")))));
+  EXPECT_THAT(run("wait 0.025"), IsEmpty()) << "half a step rounds up to one";
+
+  console->player().set_hp(0);
+  EXPECT_THAT(run("craft default:cobble"), ElementsAre("refused: bob is dead"));
   EXPECT_EQ(console->finish(), 0);
 }
 
@@ -196,6 +218,22 @@ TEST_F(ConsoleLines, ACartPlacedWithoutUsingUpTheItemIsNoRefusal) {
   console->player().get_inventory().add_item("main", "railcart:cart");
   EXPECT_THAT(run("wield railcart:cart\nplace 0,0,1\ninv"), ElementsAre("slot main:1 railcart:cart"));
   EXPECT_THAT(run("wait 0.05\nobjects"), ElementsAre(EndsWith(" railcart:cart_entity 0,0,1")));
+}
+
+TEST_F(ConsoleLines, ACartIsPickedUpOnlyWhenEmptyAndPushedWhatever) {
+  run("fill -2,-1,-2 2,-1,2 default:stone\nfill 0,0,1 0,0,2 rails:rail");
+  console->player().get_inventory().add_item("main", "railcart:cart");
+  console->player().get_inventory().add_item("main", "default:dirt");
+  run("wield railcart:cart\nplace 0,0,1\nwait 0.05\nput main:2 railcart_1/main:1\nhold sneak");
+  const std::string cart = split(run("objects").at(0), " ").at(1);
+  EXPECT_THAT(run(concat("punch ", cart, "\ninv railcart_1")),
+              ElementsAre(concat("refused: cart ", cart, " cannot be picked up while it holds anything"),
+                          "slot main:1 default:dirt"));
+  EXPECT_THAT(run(concat("hold\npunch ", cart)), IsEmpty()) << "a push moves it at the next step";
+
+  run("put railcart_1/main:1 main:2\nhold sneak");
+  EXPECT_THAT(run(concat("punch ", cart, "\ninv")),
+              ElementsAre("slot main:1 railcart:cart", "slot main:2 default:dirt"));
 }
 
 TEST_F(ConsoleLines, EveryVerbRefusesAPositionOffTheMapAndActsNowhereElse) {
@@ -311,7 +349,8 @@ TEST_F(ConsoleLines, WithVerboseADugOrPlacedNodeIsHeardWhereItWas) {
   start({}, true);
   console->player().get_inventory().add_item("main", "default:glass");
   EXPECT_THAT(run("fill 0,0,0 default:dirt\ndig 0,0,0"), Contains("sound default_dirt_footstep 0,0,0"));
-  EXPECT_THAT(run("wield default:glass\nplace 0,0,0"), Contains("sound default_place_node_hard 0,0,0"));
+  EXPECT_THAT(run("fill 0,-1,0 default:dirt\nwield default:glass\nplace 0,-1,0"),
+              Contains("sound default_place_node_hard 0,0,0"));
 }
 
 TEST_F(ConsoleLines, LookShowsTheGroundFromAbove) {
@@ -348,6 +387,8 @@ TEST_F(ConsoleLines, TypingIsCompletedAndRememberedWithoutPasswords) {
   EXPECT_THAT(complete(core, "/givem").candidates, ElementsAre("/giveme"));
   EXPECT_THAT(complete(core, "craft -,default:wood/stic").candidates, Contains("default:stick"));
   EXPECT_THAT(complete(core, "wait ").candidates, IsEmpty());
+  EXPECT_THAT(complete(core, "find group:tre").candidates, ElementsAre("group:tree"));
+  EXPECT_THAT(complete(core, "find tre").candidates, AllOf(Contains("group:tree"), Contains("default:tree")));
 
   for (const char* line : {"join bob secret", " jion bob secret", "/setpassword bob secret", "/setpasword bob secret",
                            "say /setpassword bob secret", "/set -n default_password secret"})

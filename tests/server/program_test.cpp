@@ -10,8 +10,10 @@
 #include <algorithm>
 #include <csignal>
 #include <fstream>
+#include <map>
 #include <sstream>
 
+#include "engine/headless/storage/sqlite.h"
 #include "engine/headless/storage/staged_files.h"
 #include "engine/headless/storage/storage.h"
 #include "engine/headless/world.h"
@@ -63,7 +65,8 @@ class Program : public testing::Test {
   /// A save of `name` that was cut short after its commit and before the copy went into place, as by a kill.
   void cut_short_after_commit(const std::string& name, const std::string& text) {
     headless::Storage storage(folder.path("world/world.sqlite"));
-    headless::StagedFiles files(folder.path("world"), storage, folder.world().host());
+    headless::StagedFiles files(folder.path("world"), storage,
+                                [&](LogLevel level, std::string_view text) { folder.world().host().log(level, text); });
     files.interruption = [steps = 0]() mutable {
       if (++steps == 2) throw std::runtime_error("killed");
     };
@@ -135,6 +138,81 @@ TEST_F(Program, AWorldThatCannotStartGivesOneErrorAndIsLeftAlone) {
   expect_error("missing");
 }
 
+TEST_F(Program, APlayerWhoseSavedRecordIsDamagedIsTurnedAwayAndTheRecordKeptWhileTheOthersPlay) {
+  arguments.multiplayer = true;
+  arguments.settings.push_back("name=admin");
+  ASSERT_EQ(play("join admin\njoin bob\nsave\n"), 0);
+  headless::SqlConnection database(folder.path("world/world.sqlite"));
+  headless::SqlStatement read_bob(database, "SELECT data FROM players WHERE key = ?");
+  headless::SqlStatement write_bob(database, "UPDATE players SET data = ? WHERE key = ?");
+  const auto bob = [&] {
+    std::string bytes;
+    read_bob.query([&] { bytes = read_bob.bytes(); }, std::string_view("bob"));
+    return bytes;
+  };
+  const auto altered = [sound = bob()](std::string_view part, std::string_view replacement) {
+    std::string bytes = sound;
+    return bytes.replace(bytes.find(part), part.size(), replacement);
+  };
+
+  const std::pair<std::string, std::string_view> DAMAGES[] = {
+      {std::string("\0\xffno record", 11), "it cannot be read as a record"},
+      {altered("hp = 20", "hp = \"full\""), "it has no health"},
+      {altered("\"default:torch 8\"", "8"), "its inventory list \"main\" is damaged"},
+  };
+  for (const auto& [bytes, damage] : DAMAGES) {
+    write_bob.run(std::string_view(bytes), std::string_view("bob"));
+    EXPECT_EQ(play("join bob\njoin carol\nfill 1,1,1 default:stone\nsave\nnode 1,1,1"), 0) << damage;
+    EXPECT_THAT(out.str(), AllOf(StartsWith(concat("refused: The saved player bob is damaged, and is kept as it is: ",
+                                                   damage, "\n  carol is at ")),
+                                 HasSubstr("saved\nnode 1,1,1 default:stone")));
+    EXPECT_TRUE(bob() == bytes) << damage;
+  }
+}
+
+TEST_F(Program, OfTwoStartsAtOnceOnANewWorldOneGoesOnAndTheOtherIsRefused) {
+  struct Start {
+    std::string name;
+    int input = -1;
+    std::optional<ChildProcess> program;
+  };
+  Start starts[] = {{"first"}, {"second"}};
+  for (const Start& start : starts) ASSERT_EQ(mkfifo(folder.path(start.name).c_str(), S_IRUSR | S_IWUSR), 0);
+  const auto output = [&](const Start& start) { return folder.read(start.name + ".out").value_or(""); };
+  const auto has_begun = [&](const Start& start) {
+    return contains(output(start), "started\n") || contains(output(start), "error: ");
+  };
+  const auto outcome = [&](Start& start) {
+    const int status = start.program->wait();
+    if (status == 0 && contains(output(start), "started\n")) return std::string("started");
+    if (status == 1 && contains(output(start), "in use by another process")) return std::string("refused");
+    return concat("exit ", status, ": ", output(start));
+  };
+
+  std::map<std::string, int> outcomes;
+  for (int round = number_from_environment("LOAM_DOUBLE_STARTS", 20); round > 0; --round) {
+    std::filesystem::remove_all(folder.path("world"));
+    // The one that starts keeps the world until its input ends, so the other cannot start after it.
+    for (Start& start : starts) {
+      start.input = open(folder.path(start.name).c_str(), O_RDWR | O_CLOEXEC);
+      ASSERT_EQ(write(start.input, "echo started\n", 13), 13);
+    }
+    for (Start& start : starts)
+      start.program.emplace(
+          Names{"--world", folder.path("world"), "--set", "mg_name=singlenode", folder.path(start.name)},
+          folder.path(start.name + ".out"));
+    for (int waited = 0; !has_begun(starts[0]) || !has_begun(starts[1]); ++waited) {
+      ASSERT_LT(waited, 6000) << output(starts[0]) << output(starts[1]);
+      usleep(10'000);
+    }
+    for (const Start& start : starts) close(start.input);
+    Names pair = {outcome(starts[0]), outcome(starts[1])};
+    std::ranges::sort(pair);
+    ++outcomes[join(pair, " and ")];
+  }
+  EXPECT_THAT(outcomes, ElementsAre(testing::Pair("refused and started", testing::_)));
+}
+
 TEST_F(Program, AnUnknownOptionOrAWrongSeedGivesOneErrorThatNamesIt) {
   folder.write("script", "echo started");
   for (const auto& [option, naming] : {std::pair{"--wrold", "--wrold"}, {"--seed=1x", "--seed"}}) {
@@ -143,6 +221,14 @@ TEST_F(Program, AnUnknownOptionOrAWrongSeedGivesOneErrorThatNamesIt) {
     EXPECT_THAT(split(folder.read("output").value_or(""), "\n"),
                 ElementsAre(AllOf(StartsWith("error: "), HasSubstr(naming))));
   }
+}
+
+TEST_F(Program, GivesItsVersionWithoutStartingAWorld) {
+  ChildProcess program({"--version", "--world", folder.path("world")}, folder.path("output"));
+  EXPECT_EQ(program.wait(), 0);
+  EXPECT_THAT(split(folder.read("output").value_or(""), "\n"),
+              ElementsAre(testing::MatchesRegex(R"(loam [0-9]+(\.[0-9]+)+)")));
+  EXPECT_FALSE(std::filesystem::exists(folder.path("world")));
 }
 
 TEST_F(Program, NamesEachSettingThatCannotBeReadOnceAndStillPlays) {
@@ -260,6 +346,49 @@ TEST_F(Program, AnAccountsFileThatCannotBeReadIsNeitherReplacedNorSaidToBeSaved)
                              HasSubstr("auth.txt cannot be read, and is not overwritten"),
                              Not(HasSubstr("successfully saved"))));
   EXPECT_EQ(folder.read("world/auth.txt"), "owner::interact:\n");
+}
+
+TEST_F(Program, AFileOfTheRulesThatCannotBeReadStopsTheStartAndIsLeftAsItIs) {
+  namespace fs = std::filesystem;
+  ASSERT_EQ(play("echo started"), 0);
+  const auto expect_refusal = [&](int status, const std::string& printed, const std::string& file,
+                                  const std::string& reason) {
+    EXPECT_EQ(status, 1) << file;
+    EXPECT_THAT(split(printed, "\n"), ElementsAre(AllOf(StartsWith("error: "), HasSubstr(file), HasSubstr(reason))));
+    for (const auto& entry : fs::directory_iterator(folder.path("world")))
+      EXPECT_FALSE(entry.path().string().starts_with(file + '.')) << entry.path();
+  };
+  for (const auto& [name, is_link] : {std::pair{"auth.txt", false},
+                                      {"railcart.txt", false},
+                                      {"beds_spawns", false},
+                                      {"beds_spawns", true},
+                                      {"beds_player_spawns", false},
+                                      {"homes", true},
+                                      {"armor.conf", false}}) {
+    const std::string file = folder.path(concat("world/", name));
+    fs::remove(file);
+    if (is_link)
+      fs::create_symlink(name, file);
+    else
+      fs::create_directory(file);
+    const int status = play("echo started");
+    expect_refusal(status, out.str() + errors.str(), file,
+                   is_link ? "Too many levels of symbolic links" : "Is a directory");
+    EXPECT_TRUE(is_link ? fs::is_symlink(file) : fs::is_directory(file)) << file;
+    fs::remove(file);
+  }
+
+  // As when another user has put it there.
+  const std::string carts = folder.path("world/railcart.txt");
+  folder.write("world/railcart.txt", "return {}");
+  give_to_other_user(folder.path(""));
+  close_to_other_user(carts);
+  const std::string output = folder.path("output");
+  const int status = run_as_other_user([&] {
+    std::ofstream stream(output);
+    return run_program(arguments, stream, stream);
+  });
+  expect_refusal(status, folder.read("output").value_or(""), carts, "Permission denied");
 }
 
 TEST_F(Program, NewAccountsAreClosedToOthersAndAnOwnersChoiceStays) {

@@ -48,8 +48,12 @@ class RandomPlay : public testing::Test {
     std::ofstream script(folder.path("script"));
     script << "# --seed " << seed << (multiplayer ? " --multiplayer" : "") << " --set " << join(settings, " --set ");
     WorldFolder files(folder.path("world"), settings);
-    GameServer server({folder.path("world"), default_game_path(), !multiplayer, seed}, files.settings(),
-                      files.storage(), output);
+    GameServer server({.world_path = folder.path("world"),
+                       .game_path = default_game_path(),
+                       .singleplayer = !multiplayer,
+                       .seed = seed,
+                       .files = &files.files()},
+                      files.settings(), files.storage(), output);
     Console console(server, output, {.save_settings = [&] { files.save_settings(); }});
     console.start();
     for (; lines > 0 && !console.has_ended(); --lines, ++played) {

@@ -17,17 +17,22 @@ constexpr int DIAMONDS = 60;
 constexpr std::string_view PLACES[] = {"", "2,0,2/", "-2,0,-2/", "railcart_1/"};
 /// Not one that a single player holds anyway.
 constexpr std::string_view PRIVILEGE = "bring";
+/// A setting that nothing in the trial's world depends on, which loam.conf keeps.
+constexpr std::string_view SETTING = "mob_difficulty";
 /// Prints every slot that may hold a diamond, the node that numbers the saves, and the player's privileges.
 constexpr std::string_view LOOK = "\ninv\ninv 2,0,2\ninv -2,0,-2\ninv railcart_1\nnode 0,3,0\n/privs";
 
-/// What a save leaves of the script besides the diamonds, whose number never changes. The database holds the node and
-/// the accounts' file the privilege, so a pair that no save wrote is a save of which one file was lost.
+/// What a save leaves of the script besides the diamonds, whose number never changes. The database holds the node,
+/// the accounts' file the privilege and loam.conf the setting, so a triple that no save wrote is a save of which one
+/// file was lost.
 struct Saved {
   int param2 = 0;
   bool holds = false;
+  int setting = 1;
   friend bool operator==(const Saved&, const Saved&) = default;
   friend std::ostream& operator<<(std::ostream& out, const Saved& saved) {
-    return out << "param2=" << saved.param2 << (saved.holds ? " with " : " without ") << PRIVILEGE;
+    return out << "param2=" << saved.param2 << (saved.holds ? " with " : " without ") << PRIVILEGE << ", " << SETTING
+               << '=' << saved.setting;
   }
 };
 
@@ -46,7 +51,9 @@ class SuddenDeath : public testing::Test {
   std::string busy_script() {
     std::string script = "echo ready\n";
     std::optional<bool> holds;
+    std::optional<int> setting;
     privilege_at_save = {holds};
+    setting_at_save = {setting};
     for (int round = 1; round <= 20'000; ++round) {
       for (int move = 0; move < 3; ++move) {
         const Names slots = {slot(), slot()};
@@ -57,7 +64,12 @@ class SuddenDeath : public testing::Test {
         holds = !holds.value_or(true);
         script += concat(*holds ? "/grant" : "/revoke", " player ", PRIVILEGE, '\n');
       }
+      if (random.one_in(3)) {
+        setting = random.between(2, 9);
+        script += concat("/set -n ", SETTING, ' ', *setting, '\n');
+      }
       privilege_at_save.push_back(holds);
+      setting_at_save.push_back(setting);
       script += concat("fill 0,3,0 default:stone ", round % 256, "\nwait 0.05\nsave\n");
     }
     return script;
@@ -70,7 +82,8 @@ class SuddenDeath : public testing::Test {
   /// What the script's save number `save` leaves, in a run that began with the world as `before`; 0 is none.
   Saved after_save(std::size_t save, const Saved& before) const {
     if (save == 0) return before;
-    return {static_cast<int>(save % 256), privilege_at_save.at(save).value_or(before.holds)};
+    return {static_cast<int>(save % 256), privilege_at_save.at(save).value_or(before.holds),
+            setting_at_save.at(save).value_or(before.setting)};
   }
 
   /// As the lines of LOOK printed it.
@@ -85,6 +98,9 @@ class SuddenDeath : public testing::Test {
       if (const size_t list = line.find(PRIVILEGES); list != line.npos)
         saved.holds = std::ranges::count(split(line.substr(list + PRIVILEGES.size()), ", "), PRIVILEGE) == 1;
     }
+    for (const std::string& line : split(folder.read("world/loam.conf").value_or(""), "\n"))
+      if (const Names words = split(line, " = "); words.size() == 2 && words[0] == SETTING)
+        saved.setting = parse_int(words[1]).value();
     return saved;
   }
   int diamonds() const {
@@ -99,6 +115,8 @@ class SuddenDeath : public testing::Test {
   /// The privilege that the script's last grant or revoke before each save gave, counted from 0 for the one before the
   /// first; nothing before the first grant or revoke, where the player keeps what the run began with.
   std::vector<std::optional<bool>> privilege_at_save;
+  /// Likewise the setting that the last `/set` before each save gave.
+  std::vector<std::optional<int>> setting_at_save;
   Random random{static_cast<std::uint64_t>(number_from_environment("LOAM_SEED", 1))};
 };
 

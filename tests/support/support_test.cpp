@@ -51,6 +51,11 @@ TEST(Text, PositionsAndAreasReadBack) {
   EXPECT_FALSE(string_to_area("(1,2,3) 4,5,6"));
 }
 
+TEST(Text, LinesEndWithALineFeedOrACarriageReturnAndALineFeed) {
+  EXPECT_THAT(lines("a\r\n\r\nb\rc\nd\r"), ElementsAre("a", "b\rc", "d"));
+  EXPECT_THAT(lines("a\r\n\nb\n", EmptyPieces::keep), ElementsAre("a", "", "b", ""));
+}
+
 TEST(Text, TruncatingSplitsNoCharacter) {
   EXPECT_EQ(utf8::truncate("aя€", 5), "aя");
   EXPECT_EQ(utf8::truncate("\xe2\x82", 1), "\xe2");
@@ -117,6 +122,14 @@ TEST_F(Files, SettingAsideOverwritesNothing) {
   }
   EXPECT_EQ(read("file.bad"), "first");
   EXPECT_EQ(read("file.bad.2"), "second");
+
+  write("file", "third");
+  std::filesystem::permissions(path("file"), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  EXPECT_EQ(copy_file_aside(path("file"), "third", ".bad"), path("file.bad.3"));
+  EXPECT_EQ(read("file"), "third");
+  EXPECT_EQ(read("file.bad.3"), "third");
+  EXPECT_EQ(std::filesystem::status(path("file.bad.3")).permissions(),
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
 }  // namespace

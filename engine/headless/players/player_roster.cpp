@@ -59,11 +59,15 @@ void PlayerRoster::show_formspec(std::string_view name, std::string_view formnam
 
 Refusal PlayerRoster::join(std::string_view name, std::string_view password) {
   if (Refusal refusal = admit(world_, name, password)) return refusal;
-  auto saved = load(name);
-  const bool is_new = !saved;
-  if (is_new) saved = SavedPlayer{.pos = spawn_position(world_), .inventory = PlayerInventory::first_lists()};
+  const auto stored = world_.storage.load(TABLE, name);
+  const bool is_new = !stored;
+  auto saved = is_new ? SavedPlayer{.pos = spawn_position(world_), .inventory = PlayerInventory::first_lists()}
+                      : decode_player(world_.content, *stored);
+  // Only a player who is in the game is stored, so the row stays as it was until it is mended or removed.
+  if (const auto* damage = std::get_if<std::string>(&saved))
+    return concat("The saved player ", name, " is damaged, and is kept as it is: ", *damage);
 
-  auto object = std::make_unique<ConnectedPlayer>(world_, name, std::move(*saved));
+  auto object = std::make_unique<ConnectedPlayer>(world_, name, std::get<SavedPlayer>(std::move(saved)));
   ConnectedPlayer& player = *object;
   world_.objects.add(std::move(object), player.body());
   visits_.push_back({&player});
@@ -125,14 +129,6 @@ RemovePlayerResult PlayerRoster::forget(std::string_view name) {
   if (!world_.storage.load(TABLE, name)) return RemovePlayerResult::no_such_player;
   world_.storage.erase(TABLE, name);
   return RemovePlayerResult::removed;
-}
-
-std::optional<SavedPlayer> PlayerRoster::load(std::string_view name) const {
-  const auto bytes = world_.storage.load(TABLE, name);
-  if (!bytes) return {};
-  auto saved = decode_player(world_.content, *bytes);
-  if (!saved) throw StorageError(concat("The saved player ", name, " is damaged"));
-  return saved;
 }
 
 void PlayerRoster::store(const ConnectedPlayer& player) const {

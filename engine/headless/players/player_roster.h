@@ -10,7 +10,6 @@
 namespace loam::headless {
 
 class ConnectedPlayer;
-struct SavedPlayer;
 
 class PlayerRoster final : public Players {
  public:
@@ -50,7 +49,6 @@ class PlayerRoster final : public Players {
     std::optional<std::string> reason;
   };
 
-  std::optional<SavedPlayer> load(std::string_view name) const;
   void store(const ConnectedPlayer& player) const;
   void leave(ConnectedPlayer& player);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "support/record.h"
+#include "support/text.h"
 
 namespace loam::headless {
 namespace {
@@ -40,22 +41,28 @@ std::string encode_player(const SavedPlayer& player) {
   return serialize(record);
 }
 
-std::optional<SavedPlayer> decode_player(const Content& content, std::string_view bytes) {
-  const Record record = deserialize(bytes).value_or(Record());
+std::variant<SavedPlayer, std::string> decode_player(const Content& content, std::string_view bytes) {
+  const auto read = deserialize(bytes);
+  if (!read) return "it cannot be read as a record";
+  const Record& record = *read;
   const auto pos = record["pos"].position();
   const auto yaw = record["yaw"].number(), pitch = record["pitch"].number();
   const auto hp = record["hp"].integer(), breath = record["breath"].integer();
-  if (!pos || !yaw || !pitch || !hp || !breath || !record["inventory"].is_table()) return {};
+  if (!pos) return "it has no position";
+  if (!yaw || !pitch) return "it has no direction of view";
+  if (!hp) return "it has no health";
+  if (!breath) return "it has no breath";
+  if (!record["inventory"].is_table()) return "it has no inventory";
 
   SavedPlayer player = {*pos, *yaw, *pitch, std::max(0, *hp), std::clamp(*breath, 0, PLAYER_MAX_BREATH)};
   for (const auto& [name, stored] : record["inventory"].fields()) {
     auto list = read_list(content, stored);
-    if (!list) return {};
+    if (!list) return concat("its inventory list ", quote(name), " is damaged");
     player.inventory[name] = std::move(*list);
   }
   for (const auto& [key, stored] : record["attributes"].fields()) {
     auto value = stored.text();
-    if (!value) return {};
+    if (!value) return concat("its attribute ", quote(key), " is not a text");
     player.attributes[key] = std::move(*value);
   }
   return player;

@@ -1,9 +1,9 @@
 // What is kept of a player between visits, and the text that it is stored as.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "engine/api/player.h"
 
@@ -19,7 +19,7 @@ struct SavedPlayer {
 };
 
 std::string encode_player(const SavedPlayer& player);
-/// Safe for any bytes. Nothing when they are damaged.
-std::optional<SavedPlayer> decode_player(const Content& content, std::string_view bytes);
+/// Safe for any bytes. When they are damaged, what is damaged, in words: "it has no position".
+std::variant<SavedPlayer, std::string> decode_player(const Content& content, std::string_view bytes);
 
 }  // namespace loam::headless

@@ -32,7 +32,8 @@ StoredChange change_in(const SqlStatement& row) {
 }  // namespace
 
 RollbackTable::RollbackTable(SqlConnection& connection)
-    : insert_(connection, concat("INSERT INTO rollback (", COLUMNS, ") VALUES (?, ?, ?, ?, ?, ?, ?)")),
+    // Replacing, since a commit that the disk reported as failed may have stored them already.
+    : insert_(connection, concat("REPLACE INTO rollback (", COLUMNS, ") VALUES (?, ?, ?, ?, ?, ?, ?)")),
       delete_(connection, "DELETE FROM rollback WHERE id = ?"),
       select_near_(connection, concat("SELECT ", COLUMNS,
                                       " FROM rollback WHERE x BETWEEN ? AND ? AND y BETWEEN ? AND ? "

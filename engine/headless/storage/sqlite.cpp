@@ -15,6 +15,10 @@ SqlConnection::SqlConnection(std::string path) : path_(std::move(path)), handle_
   check(result);
 }
 
+void SqlConnection::wait_for_locks(std::chrono::milliseconds longest) {
+  check(sqlite3_busy_timeout(handle_.get(), static_cast<int>(longest.count())));
+}
+
 void SqlConnection::execute(const std::string& sql) {
   check(sqlite3_exec(handle_.get(), sql.c_str(), nullptr, nullptr, nullptr));
 }

@@ -1,6 +1,7 @@
 // SQLite's connections and statements as objects. Every failure is a StorageError that names the file.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -15,6 +16,8 @@ class SqlConnection {
  public:
   explicit SqlConnection(std::string path);
 
+  /// How long a lock that another connection holds is waited for before the work is refused as busy.
+  void wait_for_locks(std::chrono::milliseconds longest);
   void execute(const std::string& sql);
   /// The first value that a query gives.
   std::int64_t number(const std::string& sql);

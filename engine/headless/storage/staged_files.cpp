@@ -81,8 +81,8 @@ void sync_folder(const std::string& path) {
 
 }  // namespace
 
-StagedFiles::StagedFiles(std::string folder, Storage& storage, Host& host)
-    : folder_(std::move(folder)), storage_(storage), host_(host) {
+StagedFiles::StagedFiles(std::string folder, Storage& storage, Log log)
+    : folder_(std::move(folder)), storage_(storage), log_(std::move(log)) {
   Names names;
   if (const auto bytes = storage_.load(Storage::NamedTable::world, NOTE_KEY)) {
     ByteReader in(*bytes, "The world's note of its files");
@@ -106,13 +106,29 @@ void StagedFiles::write(std::string_view name, std::string_view text, FileAccess
 }
 
 void StagedFiles::commit() {
+  settle_unknown_outcome();
   prepare();
   try {
     storage_.commit();
-  } catch (const StorageError&) {
-    // No note names them, and each attempt stages anew: left lying they would fill a disk that is full already.
-    remove_staged();
-    throw;
+  } catch (const StorageError& failure) {
+    // What waits in the storage goes again with the next commit, which is harmless where this one did reach it; but
+    // the copies must follow the database.
+    if (staged_.empty()) throw;
+    bool is_committed = false;
+    try {
+      is_committed = note_was_committed();
+    } catch (const StorageError& unreadable) {
+      outcome_is_unknown_ = true;
+      throw StorageError(concat(failure.what(), "; whether the save reached the database cannot be told (",
+                                unreadable.what(), "), so its files wait beside their places"));
+    }
+    if (!is_committed) {
+      // Each attempt stages anew: left lying they would fill a disk that is full already.
+      remove_staged();
+      throw;
+    }
+    log_(LogLevel::warning,
+         concat("The disk reported a failure as the save ended, but the save reached the database: ", failure.what()));
   }
   waiting_.clear();
   interruption();
@@ -138,9 +154,12 @@ void StagedFiles::recover(std::uint64_t generation, const Names& names) {
     if (!known_.contains(staged.name)) continue;
     // Any other comes from a save that never reached its commit.
     const bool is_committed = staged.generation == generation && std::ranges::count(names, staged.name) > 0;
-    if (is_committed && staged.replaced != replaced_mark(read_file(path(staged.name)))) {
-      host_.log(LogLevel::warning,
-                concat(staged.name, " has changed since the save that was cut short, and is kept as it is"));
+    const FileText replaced = read_file(path(staged.name));
+    if (is_committed && !replaced.text && !replaced.is_missing())
+      throw StorageError(concat(path(staged.name), " cannot be read: ", replaced.error.message()));
+    if (is_committed && staged.replaced != replaced_mark(replaced)) {
+      log_(LogLevel::warning,
+           concat(staged.name, " has changed since the save that was cut short, and is kept as it is"));
     } else if (is_committed) {
       if (const std::error_code failure = rename_file(file, path(staged.name)))
         throw StorageError(concat("The saved ", staged.name, " cannot be moved into place: ", failure.message()));
@@ -155,11 +174,10 @@ void StagedFiles::recover(std::uint64_t generation, const Names& names) {
 void StagedFiles::remove_leftover(const fs::path& file) {
   std::error_code error;
   if (fs::remove(file, error))
-    host_.log(LogLevel::warning, concat("Removed ", file.filename().string(), ", left by a save that was cut short"));
+    log_(LogLevel::warning, concat("Removed ", file.filename().string(), ", left by a save that was cut short"));
   else if (error)
-    host_.log(
-        LogLevel::warning,
-        concat(file.string(), " was left by a save that was cut short, and cannot be removed: ", error.message()));
+    log_(LogLevel::warning,
+         concat(file.string(), " was left by a save that was cut short, and cannot be removed: ", error.message()));
 }
 
 void StagedFiles::learn_name(const std::string& name) {
@@ -173,19 +191,26 @@ void StagedFiles::learn_name(const std::string& name) {
 }
 
 void StagedFiles::prepare() {
+  try {
+    stage();
+  } catch (...) {
+    remove_staged();
+    throw;
+  }
+}
+
+void StagedFiles::stage() {
   const std::uint64_t generation = waiting_.empty() ? generation_ : generation_ + 1;
   remove_staged();
   for (const auto& [name, waiting] : waiting_) {
     const FileText file = read_file(path(name));
     if (file.text == waiting.text) continue;
-    if (!file.text && !file.is_missing()) {
-      host_.log(LogLevel::error, concat(path(name), " cannot be read, and is not overwritten"));
-      continue;
-    }
+    // Its text would be lost if the rest went on without it.
+    if (!file.text && !file.is_missing())
+      throw StorageError(concat(path(name), " cannot be read, and is not overwritten: ", file.error.message()));
     learn_name(name);
     const std::string beside = concat(path(name), '.', generation, '.', replaced_mark(file), STAGED_SUFFIX);
     if (const std::error_code error = write_synced_file(beside, waiting.text, path(name), waiting.access)) {
-      remove_staged();
       std::error_code ignored;
       fs::remove(beside, ignored);
       throw StorageError(concat(beside, " cannot be written: ", error.message()));
@@ -216,6 +241,31 @@ void StagedFiles::prepare() {
   generation_ = generation;
 }
 
+bool StagedFiles::note_was_committed() {
+  const auto bytes = storage_.load_committed(Storage::NamedTable::world, NOTE_KEY);
+  if (!bytes) return false;
+  ByteReader in(*bytes, "The world's note of its files");
+  return in.number() == generation_;
+}
+
+void StagedFiles::settle_unknown_outcome() {
+  if (!outcome_is_unknown_) return;
+  bool is_committed = false;
+  try {
+    is_committed = note_was_committed();
+  } catch (const StorageError& failure) {
+    throw StorageError(concat("Whether an earlier save reached the database still cannot be told: ", failure.what()));
+  }
+  if (is_committed) {
+    log_(LogLevel::warning, "The save whose end the disk reported as failed did reach the database");
+    // What waits holds the same texts or newer ones, which the next save compares with the files as usual.
+    move_into_place();
+  } else {
+    remove_staged();
+  }
+  outcome_is_unknown_ = false;
+}
+
 void StagedFiles::remove_staged() {
   std::error_code error;
   for (const auto& [name, staged] : staged_) fs::remove(staged.path, error);
@@ -226,7 +276,7 @@ void StagedFiles::move_into_place() {
   if (staged_.empty()) return;
   for (auto& [name, staged] : staged_) {
     if (const std::error_code error = rename_file(staged.path, path(name))) {
-      host_.log(LogLevel::error, concat("The saved ", name, " cannot be moved into place: ", error.message()));
+      log_(LogLevel::error, concat("The saved ", name, " cannot be moved into place: ", error.message()));
       // Unless a newer text comes first, the next commit tries again.
       waiting_.try_emplace(name, std::move(staged.text));
     }

@@ -4,6 +4,10 @@
 // reached its commit. The note holds only names and a number, nothing of the texts, so that the same play gives the
 // same database; what the copy replaces is told by its own name. Only copies of the files that saves of this world
 // have been handed are ever removed: a file of the user's that merely looks like one stays.
+//
+// A save that fails is all or nothing as well. A file that cannot be read fails the whole save before the commit. A
+// commit that the disk reports as failed may still have reached it, so the note is read back, and the files follow
+// what the database holds; where even that cannot be read, the copies stay until a later save or start can tell.
 #pragma once
 
 #include <filesystem>
@@ -21,14 +25,17 @@ namespace loam::headless {
 
 class StagedFiles final : public WorldFiles {
  public:
+  using Log = std::function<void(LogLevel, std::string_view)>;
+
   /// Finishes or clears away what the last save left. Throws StorageError when a file cannot be moved into place.
-  StagedFiles(std::string folder, Storage& storage, Host& host);
+  StagedFiles(std::string folder, Storage& storage, Log log);
 
   /// Waits for the next commit. A later text for the same file replaces an earlier one.
   void write(std::string_view name, std::string_view text, FileAccess access) override;
 
-  /// Commits the storage, and with it the files written since the last commit. Throws StorageError when a file or
-  /// the database cannot be written; then nothing has changed, and all of it waits for the next commit.
+  /// Commits the storage, and with it the files written since the last commit. Throws StorageError when a file cannot
+  /// be read or written, or the database not committed; then the database and the files are as of the last save, and
+  /// all of it waits for the next commit.
   void commit();
 
   /// After the last commit of a run: takes the note out of the storage, so that the same play leaves the same
@@ -45,14 +52,21 @@ class StagedFiles final : public WorldFiles {
   void remove_leftover(const std::filesystem::path& file);
   /// The first time that a save is handed a file, what an earlier save of it left without reaching its commit goes.
   void learn_name(const std::string& name);
+  /// Writes the waiting texts beside their files and notes them in the storage; on failure removes what it wrote.
   void prepare();
+  void stage();
+  /// Whether the database holds the note of the save under way, after the disk reported its commit as failed.
+  /// Throws StorageError when that cannot be read either.
+  bool note_was_committed();
+  /// Finishes a save whose outcome could not be told when it failed; throws StorageError while it still cannot.
+  void settle_unknown_outcome();
   /// Removes the copies of the save under way.
   void remove_staged();
   void move_into_place();
 
   std::string folder_;
   Storage& storage_;
-  Host& host_;
+  Log log_;
   struct Text {
     std::string text;
     FileAccess access;
@@ -74,6 +88,8 @@ class StagedFiles final : public WorldFiles {
   bool is_noted_ = false;
   /// The folder has not been synced since the last moves, which the next change of the note must wait for.
   bool has_unsynced_moves_ = false;
+  /// A commit failed, and whether it reached the database is not known yet: the copies of `staged_` stay.
+  bool outcome_is_unknown_ = false;
 };
 
 }  // namespace loam::headless

@@ -28,6 +28,10 @@ constexpr const char* FORMATS[] = {
 };
 constexpr int FORMAT_VERSION = static_cast<int>(std::size(FORMATS));
 
+/// Long enough for another start to give up a lock that it holds only for a moment. A start that is refused waits as
+/// long.
+constexpr std::chrono::milliseconds LOCK_WAIT{100};
+
 constexpr int AXIS_BITS = 20;
 constexpr int AXIS_OFFSET = 1 << (AXIS_BITS - 1);
 
@@ -55,8 +59,11 @@ std::int64_t check_format(SqlConnection& connection) {
 
 SqlConnection open_world(const std::string& path) {
   SqlConnection connection(path);
-  // In this mode the first transaction's lock is kept until the file is closed.
-  connection.execute("PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE");
+  // Two starts at once may both take the read lock on their way to the exclusive one. In the normal locking mode the
+  // one that cannot go on lets go of it and is refused, while the other waits for that; in the exclusive mode it would
+  // keep its read lock, and both would be refused. The exclusive mode then keeps the lock until the file is closed.
+  connection.wait_for_locks(LOCK_WAIT);
+  connection.execute("BEGIN EXCLUSIVE; PRAGMA locking_mode = EXCLUSIVE");
   const bool is_new = connection.number("SELECT count(*) FROM sqlite_master") == 0;
   const std::int64_t version = is_new ? 0 : check_format(connection);
   connection.execute("ROLLBACK");
@@ -117,6 +124,10 @@ std::vector<BlockPos> Storage::list(BlockTable table, BlockPos min, BlockPos max
 
 std::optional<std::string> Storage::load(NamedTable table, std::string_view name) {
   return (*database_)[table].load(std::string(name));
+}
+
+std::optional<std::string> Storage::load_committed(NamedTable table, std::string_view name) {
+  return (*database_)[table].load_committed(std::string(name));
 }
 
 void Storage::store(NamedTable table, std::string_view name, std::string_view bytes) {

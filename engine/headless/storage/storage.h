@@ -48,6 +48,8 @@ class Storage {
   std::vector<BlockPos> list(BlockTable table, BlockPos min, BlockPos max);
 
   std::optional<std::string> load(NamedTable table, std::string_view name);
+  /// What the file holds, past the changes that wait for the next commit.
+  std::optional<std::string> load_committed(NamedTable table, std::string_view name);
   void store(NamedTable table, std::string_view name, std::string_view bytes);
   void erase(NamedTable table, std::string_view name);
 
@@ -61,7 +63,9 @@ class Storage {
   /// and no commit takes long.
   void expire_changes(std::int64_t before);
 
-  /// When it throws, the file holds the last commit and what was stored since is still waiting for the next.
+  /// When it throws, what was stored since the last commit is still waiting for the next. The disk may have taken the
+  /// commit all the same, as when its last sync fails, and load_committed tells; writing the same changes again does
+  /// no harm.
   void commit();
 
  private:

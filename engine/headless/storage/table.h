@@ -23,6 +23,10 @@ class Table {
 
   std::optional<std::string> load(const Key& key) {
     if (const auto* change = lookup(waiting_, key)) return *change;
+    return load_committed(key);
+  }
+
+  std::optional<std::string> load_committed(const Key& key) {
     std::optional<std::string> bytes;
     select_.query([&] { bytes = select_.bytes(); }, key);
     return bytes;

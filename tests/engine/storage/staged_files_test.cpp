@@ -31,7 +31,7 @@ class SavedFiles : public Scene {
     const pid_t child = fork();
     if (child == 0) {
       Storage storage(file);
-      StagedFiles files(path(""), storage, world().host());
+      StagedFiles files(path(""), storage, to_log());
       files.interruption = [steps, done = 0]() mutable {
         if (++done == steps) _exit(0);
       };
@@ -48,10 +48,15 @@ class SavedFiles : public Scene {
   /// Opens them as the next start would, and gives what the database and each file hold.
   Names reopen() {
     Storage storage(file);
-    const StagedFiles files(path(""), storage, world().host());
+    const StagedFiles files(path(""), storage, to_log());
     Names texts = {storage.load(WORLD, "text").value_or("-")};
     for (const std::string_view name : FILES) texts.push_back(read(std::string(name)).value_or("-"));
     return texts;
+  }
+
+  /// Into the world's log, where the scene reads it.
+  StagedFiles::Log to_log() {
+    return [this](LogLevel level, std::string_view text) { world().host().log(level, text); };
   }
 
   const std::string file = path("world.sqlite");
@@ -116,7 +121,7 @@ TEST_F(SavedFiles, ACopyOfAFileForItsOwnerIsClosedToOthersBeforeItHoldsAnything)
   std::map<std::string, fs::perms> modes;
   {
     Storage storage(file);
-    StagedFiles files(path(""), storage, world().host());
+    StagedFiles files(path(""), storage, to_log());
     files.interruption = [&] {
       for (const auto& entry : fs::directory_iterator(path("")))
         if (entry.path().extension() == ".saving") modes[entry.path().filename()] = entry.status().permissions();
@@ -135,7 +140,7 @@ TEST_F(SavedFiles, ACopyOfAFileForItsOwnerIsClosedToOthersBeforeItHoldsAnything)
 TEST_F(SavedFiles, ACommitThatFindsTheDiskFullLeavesNoCopiesAndCanBeRepeated) {
   {
     Storage storage(file);
-    StagedFiles files(path(""), storage, world().host());
+    StagedFiles files(path(""), storage, to_log());
     storage.store(WORLD, "text", "full");
     storage.store(WORLD, "bulk", std::string(1 << 20, 'x'));
     for (const std::string_view name : FILES) files.write(name, "full", FileAccess::usual);
@@ -156,14 +161,34 @@ TEST_F(SavedFiles, ACommitThatFindsTheDiskFullLeavesNoCopiesAndCanBeRepeated) {
   EXPECT_THAT(reopen(), ElementsAre("full", "full", "full"));
 }
 
-TEST_F(SavedFiles, AnUnchangedOrUnreadableFileIsNotWritten) {
+TEST_F(SavedFiles, AnUnchangedFileIsNotWritten) {
   save_in_a_process("same");
-  std::filesystem::remove(path("railcart.txt"));
-  std::filesystem::create_directory(path("railcart.txt"));
   const auto written = std::filesystem::last_write_time(path("auth.txt"));
   save_in_a_process("same");
   EXPECT_EQ(std::filesystem::last_write_time(path("auth.txt")), written);
-  EXPECT_TRUE(std::filesystem::is_directory(path("railcart.txt")));
+}
+
+TEST_F(SavedFiles, AFileThatCannotBeReadFailsTheWholeSaveUntilItCanBeRead) {
+  save_in_a_process("old");
+  std::filesystem::remove(path("railcart.txt"));
+  std::filesystem::create_directory(path("railcart.txt"));
+  {
+    Storage storage(file);
+    StagedFiles files(path(""), storage, to_log());
+    storage.store(WORLD, "text", "new");
+    for (const std::string_view name : FILES) files.write(name, "new", access_of(name));
+    EXPECT_THAT([&] { files.commit(); }, testing::ThrowsMessage<StorageError>(
+                                             HasSubstr("railcart.txt cannot be read, and is not overwritten: ")));
+    EXPECT_EQ(storage.load_committed(WORLD, "text"), "old");
+    EXPECT_EQ(read("auth.txt"), "old");
+    // Every later save tries again, and the one after the file can be read again succeeds.
+    EXPECT_THROW(files.commit(), StorageError);
+    std::filesystem::remove(path("railcart.txt"));
+    files.commit();
+  }
+  EXPECT_THAT(reopen(), ElementsAre("new", "new", "new"));
+  for (const auto& entry : std::filesystem::directory_iterator(path("")))
+    EXPECT_NE(entry.path().extension(), ".saving") << entry.path();
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
 #include "engine/headless/storage/storage.h"
 
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
+#include <map>
 
 #include "engine/headless/items/content_registry.h"
 #include "engine/headless/map/block_encoding.h"
@@ -133,6 +137,41 @@ TEST_F(WorldFile, RefusesASecondUser) {
     const Storage first(file);
     EXPECT_THAT(error_on_opening(), HasSubstr("in use by another process")) << kind;
   }
+}
+
+TEST_F(WorldFile, OfTwoProcessesThatOpenANewWorldAtOnceExactlyOneGoesOn) {
+  std::map<std::string, int> outcomes;
+  for (int round = 0; round < 20; ++round) {
+    std::filesystem::remove(file);
+    // Both wait for the end of `start`; the one that opens the world keeps it until the end of `stop`.
+    int start[2], stop[2];
+    ASSERT_EQ(pipe(start), 0);
+    ASSERT_EQ(pipe(stop), 0);
+    for (int child = 0; child < 2; ++child) {
+      if (fork() != 0) continue;
+      close(start[1]);
+      close(stop[1]);
+      char byte;
+      if (::read(start[0], &byte, 1) != 0) _exit(3);
+      const std::string error = error_of([&] {
+        Storage storage(file);
+        if (::read(stop[0], &byte, 1) != 0) _exit(3);
+      });
+      _exit(error.empty() ? 0 : contains(error, "in use by another process") ? 1 : 2);
+    }
+    for (const int end : {start[0], start[1], stop[0]}) close(end);
+    Names exits;
+    for (int waited = 0; exits.size() < 2; ++waited) {
+      int status = 0;
+      if (waitpid(-1, &status, WNOHANG) > 0) exits.push_back(concat(WIFEXITED(status) ? WEXITSTATUS(status) : -1));
+      // The one that opened the world lets it go once the other has ended, or after a second if both opened it.
+      if (exits.size() == 1 || waited == 1000) close(std::exchange(stop[1], -1));
+      usleep(1000);
+    }
+    std::ranges::sort(exits);
+    ++outcomes[join(exits, " ")];
+  }
+  EXPECT_THAT(outcomes, ElementsAre(testing::Pair("0 1", testing::_)));
 }
 
 TEST_F(WorldFile, RefusesWhatItCannotReadAndLeavesItAlone) {

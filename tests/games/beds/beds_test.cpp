@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "engine/headless/world.h"
+#include "tests/fixture/death_at_rename.h"
 #include "tests/fixture/scene.h"
 
 namespace loam {
@@ -163,7 +164,7 @@ TEST_F(Beds, TheOlderSpawnFileIsConvertedOnceOrLeftAlone) {
   write("beds_player_spawns", "return {");
   EXPECT_EQ(respawn_point(alice), (Vec3{1, 2, 3}));
   EXPECT_EQ(read("beds_player_spawns"), "return {");
-  EXPECT_THAT(log, Contains(StartsWith("warning: Cannot read")));
+  EXPECT_THAT(log, Contains(HasSubstr("beds_player_spawns is damaged, and is left alone")));
 
   write("beds_player_spawns", "return {[\"alice\"] = {x = 4, y = 5.25, z = 6}, bob = 1}");
   restart();
@@ -178,13 +179,46 @@ TEST_F(Beds, SpawnsThatCannotBeReadAreNotLost) {
   make_beds_at_night();
   EXPECT_EQ(read("beds_spawns.damaged"), damaged);
   EXPECT_EQ(read("beds_spawns"), "1.0 2.0 3.0 bob\n");
+}
 
-  std::filesystem::remove(path("beds_spawns"));
-  std::filesystem::create_symlink("beds_spawns", path("beds_spawns"));
-  restart();
+TEST_F(Beds, FilesWrittenWithCarriageReturnsReadTheSame) {
+  write("beds_spawns", "12.0 5.5 -3.0 alice\r\n1.0 2.0 3.0 bob\r\n");
+  make_beds_at_night();
   alice.click(BED);
-  EXPECT_TRUE(std::filesystem::is_symlink(path("beds_spawns")));
-  EXPECT_THAT(log, Contains(StartsWith("error: Cannot write")));
+  world().checkpoint();
+  EXPECT_EQ(read("beds_spawns"), "0.0 0.0 0.5 alice\n1.0 2.0 3.0 bob\n");
+
+  write("beds_player_spawns", "return {\r\n  alice = {x = 4, y = 5, z = 6},\r\n}\r\n");
+  restart();
+  EXPECT_EQ(respawn_point(alice), (Vec3{4, 5, 6}));
+}
+
+TEST_F(Beds, AKillWhileAFileIsMendedOrConvertedLeavesTheOldOneOrTheNew) {
+  const std::string damaged = "1 2 3 alice\n1 nan 3 carol\n", older = "return {alice = {x = 1, y = 2, z = 3}}";
+  const std::string mended = "1.0 2.0 3.0 alice\n";
+  const auto clear = [&] {
+    for (const auto& entry : std::filesystem::directory_iterator(path("")))
+      if (entry.path().filename().string().starts_with("beds_")) std::filesystem::remove(entry.path());
+  };
+  struct Case {
+    std::string_view file;
+    const std::string& text;
+    std::string_view aside;
+  };
+  for (const Case& mend : {Case{"beds_spawns", damaged, "beds_spawns.damaged"},
+                           Case{"beds_player_spawns", older, "beds_player_spawns.backup"}}) {
+    bool died = true;
+    for (int renames = 1; died; ++renames) {
+      clear();
+      write(std::string(mend.file), mend.text);
+      died = dies_at_rename(renames, [&] { start(); });
+      // Either the start can do it all again, or it was done.
+      const bool is_done = read("beds_spawns") == mended && read(std::string(mend.aside)) == mend.text;
+      EXPECT_TRUE(read(std::string(mend.file)) == mend.text || is_done)
+          << mend.file << ", killed at rename " << renames << ": " << read("beds_spawns").value_or("no beds_spawns");
+      if (!died) EXPECT_TRUE(is_done) << mend.file;
+    }
+  }
 }
 
 }  // namespace

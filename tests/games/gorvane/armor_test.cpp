@@ -135,7 +135,7 @@ TEST_F(WornArmor, TheConfigurationSaysWhatDeathDoes) {
 
 TEST_F(WornArmor, BadConfigurationLinesAreNamedAndSkipped) {
   write("armor.conf",
-        "# a comment\n-- another\n\nARMOR_LEVEL_MULTIPLIER = 2\nARMOR_LEVEL_MULTIPLIER = nan\nARMOR_DROP = 1\n"
+        "# a comment\n-- another\n\nARMOR_LEVEL_MULTIPLIER = 2\r\nARMOR_LEVEL_MULTIPLIER = nan\nARMOR_DROP = 1\n"
         "ARMOR_INIT_TIMES = 1e18\nOTHER = 1\nexit()");
   wear("gorvane:helmet_steel", 0);
   EXPECT_EQ(fleshy(), 80);

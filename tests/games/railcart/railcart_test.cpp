@@ -209,7 +209,13 @@ TEST_F(Railways, CargoIsSavedWithTheWorldSoThatACrashDoublesAndLosesNothing) {
   EXPECT_THAT(alice.stacks(), ElementsAre("default:diamond 9"));
 }
 
-TEST_F(Railways, AnUnreadableFileIsSetAsideAndAFailedWriteIsLogged) {
+TEST_F(Railways, AFileWrittenWithCarriageReturnsReadsTheSame) {
+  write("railcart.txt", "return {\r\n  {id = 1, pos = {x = 150, y = 0, z = 0}, inv = {\"default:apple\"}},\r\n}\r\n");
+  EXPECT_EQ(records().at(1).pos, (Vec3{150, 0, 0}));
+  EXPECT_THAT(cargo(), ElementsAre("default:apple"));
+}
+
+TEST_F(Railways, ADamagedFileIsSetAsideAndAFailedWriteIsLogged) {
   raises_on_save = false;
   write("railcart.txt", "return {{id = 1");
   std::filesystem::create_directory(path("railcart.txt.tmp"));

@@ -53,13 +53,6 @@ TEST_F(Homes, TheOlderFileLosesAHomeOnlyWithTheSaveThatHoldsTheNewOne) {
   EXPECT_EQ(alice->get_pos(), (Vec3{10, 0, 10}));
 }
 
-TEST_F(Homes, AFileThatCannotBeReadIsLeftAlone) {
-  std::filesystem::create_symlink("homes", path("homes"));
-  alice.grant("home");
-  EXPECT_EQ(alice.say("/sethome"), "Home set!");
-  EXPECT_TRUE(std::filesystem::is_symlink(path("homes")));
-}
-
 TEST(HomesFile, OnlyWholeEntriesCount) {
   const auto homes = sethome::parse_homes(
       "junk 1 2 3 a-b_1\r\n4 5 6\ttab\n1 2 3 odd.name\n1  2 3 gap\n1 x 3 word\n1 2 3 trailing \n"

@@ -20,7 +20,7 @@ std::optional<double> take_number(std::string_view& line) {
 
 SpawnFile parse_spawns(std::string_view text) {
   SpawnFile file;
-  for (const std::string& line : split(text, "\n")) {
+  for (const std::string& line : lines(text)) {
     if (trim(line).empty()) continue;
     std::string_view rest = line;
     const auto x = take_number(rest), y = take_number(rest), z = take_number(rest);

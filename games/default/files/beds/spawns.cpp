@@ -11,9 +11,7 @@ constexpr std::string_view SPAWN_FILE = "beds_spawns", OLDER_FILE = "beds_player
 
 void Beds::read_spawns() {
   const std::string path = core_.world_file(SPAWN_FILE);
-  const FileText file = read_file(path);
-  may_replace_spawn_file_ = file.text || file.is_missing();
-  if (!may_replace_spawn_file_) core_.log(LogLevel::warning, "Cannot read ", path, ": ", file.error.message());
+  const FileText file = read_at_load(path);
   if (convert_older_spawns() || !file.text) return;
 
   SpawnFile parsed = parse_spawns(*file.text);
@@ -21,7 +19,8 @@ void Beds::read_spawns() {
   saved_text_ = base::position_lines(spawn);
   if (parsed.is_whole) return;
 
-  const auto aside = set_file_aside(path, ".damaged");
+  // Copied before the spawns that could be read replace it, so that at every moment one of the two is in place.
+  const auto aside = copy_file_aside(path, *file.text, ".damaged");
   core_.log(LogLevel::warning, path, " is damaged, and is kept as ", aside.value_or("it is"));
   may_replace_spawn_file_ = aside.has_value();
   write_spawns();
@@ -30,11 +29,11 @@ void Beds::read_spawns() {
 /// False when there is no older file to go by.
 bool Beds::convert_older_spawns() {
   const std::string path = core_.world_file(OLDER_FILE);
-  const FileText file = read_file(path);
+  const FileText file = read_at_load(path);
   if (file.is_missing()) return false;
-  auto older = parse_older_spawns(file.text.value_or(""));
+  auto older = parse_older_spawns(*file.text);
   if (!older) {
-    core_.log(LogLevel::warning, "Cannot read ", path, "; it is left alone");
+    core_.log(LogLevel::warning, path, " is damaged, and is left alone");
     return false;
   }
   spawn = std::move(*older);

@@ -35,8 +35,7 @@ Armor::Armor(Core& core, base::Base& base)
 
 void Armor::read_config(const std::string& folder) {
   const std::string path = concat(folder, core_.host.directory_separator(), "armor.conf");
-  const FileText file = read_file(path);
-  if (!file.text && !file.is_missing()) core_.log(LogLevel::warning, "Cannot read ", path, ": ", file.error.message());
+  const FileText file = read_at_load(path);
   for (const std::string& warning : parse_armor_conf(file.text.value_or(""), config))
     core_.log(LogLevel::warning, path, ", ", warning);
 }

@@ -54,7 +54,7 @@ std::optional<std::string_view> assign(std::string_view line, ArmorConfig& confi
 Names parse_armor_conf(std::string_view text, ArmorConfig& config) {
   Names warnings;
   size_t number = 0;
-  for (const std::string& whole_line : split(text, "\n", EmptyPieces::keep)) {
+  for (const std::string& whole_line : lines(text, EmptyPieces::keep)) {
     ++number;
     const std::string_view line = trim(whole_line);
     if (line.empty() || line.starts_with('#') || line.starts_with("--")) continue;

@@ -32,13 +32,14 @@ void Railcart::register_entity(std::string_view name, CartDefinition definition)
 }
 
 void Railcart::load_carts() {
-  const FileText file = read_file(path_);
+  const FileText file = read_at_load(path_);
   if (file.is_missing()) return;
-  const auto carts = file.text ? parse_carts(*file.text) : std::nullopt;
+  // Its text is no list of carts: it is kept for the user, and the world goes on without carts.
+  const auto carts = parse_carts(*file.text);
   if (!carts) {
     const auto aside = set_file_aside(path_, ".bad");
     may_write_ = aside.has_value();
-    core_.log(LogLevel::error, "[railcart] ", path_, " cannot be read; ",
+    core_.log(LogLevel::error, "[railcart] ", path_, " is damaged; ",
               aside ? "it is kept as " + *aside : "no carts will be saved");
     return;
   }

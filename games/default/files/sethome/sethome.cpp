@@ -13,11 +13,10 @@ constexpr std::string_view HOME_ATTRIBUTE = "sethome:home", OLDER_FILE = "homes"
 }
 
 Sethome::Sethome(Core& core)
-    : core_(core), older_file_(core.world_file(OLDER_FILE)), saves_with_world_(core.server.raises_on_save()) {
-  if (const FileText file = read_file(older_file_); file.text || file.is_missing())
-    older_homes_ = parse_homes(file.text.value_or(""));
-  else
-    core.log(LogLevel::warning, "Cannot read ", older_file_, ": ", file.error.message());
+    : core_(core),
+      older_file_(core.world_file(OLDER_FILE)),
+      saves_with_world_(core.server.raises_on_save()),
+      older_homes_(parse_homes(read_at_load(older_file_).text.value_or(""))) {
   register_commands();
   core.register_on_save(hook(&Sethome::save_with_world, *this));
 }
@@ -46,29 +45,28 @@ bool Sethome::set(std::string_view name, Vec3 pos) {
 
 /// An entry that cannot be taken out of the file does no harm, since the attribute wins.
 void Sethome::forget_older_home(std::string_view name) {
-  if (!older_homes_) return;
   if (saves_with_world_) {
     // The attribute reaches the world's storage only with its next save, and the file must not lose the line before.
     // As the file is written anew at every home set, it is made where there was none.
-    erase_key(*older_homes_, name);
+    erase_key(older_homes_, name);
     is_file_behind_ = true;
     return;
   }
-  StringMap<Vec3> others = *older_homes_;
+  StringMap<Vec3> others = older_homes_;
   erase_key(others, name);
   if (!write_file(older_file_, base::position_lines(others))) older_homes_ = std::move(others);
 }
 
 void Sethome::save_with_world(WorldFiles& files) {
   if (!std::exchange(is_file_behind_, false)) return;
-  files.write(OLDER_FILE, base::position_lines(*older_homes_), FileAccess::usual);
+  files.write(OLDER_FILE, base::position_lines(older_homes_), FileAccess::usual);
 }
 
 std::optional<Vec3> Sethome::get(std::string_view name) const {
   const Player* player = core_.players.get_player_by_name(name);
   if (!player) return {};
   if (const auto home = string_to_pos(player->get_attribute(HOME_ATTRIBUTE).value_or(""))) return home;
-  const Vec3* older = older_homes_ ? lookup(*older_homes_, name) : nullptr;
+  const Vec3* older = lookup(older_homes_, name);
   return older ? std::optional(*older) : std::nullopt;
 }
 

@@ -25,8 +25,8 @@ class Sethome {
   Core& core_;
   std::string older_file_;
   const bool saves_with_world_;
-  /// Nothing when the file is there but could not be read.
-  std::optional<StringMap<Vec3>> older_homes_;
+  /// As the file held them at load, less those that a home set since has replaced.
+  StringMap<Vec3> older_homes_;
   /// Whether a home has been set since the world's last save, which then writes the file anew.
   bool is_file_behind_ = false;
 };
