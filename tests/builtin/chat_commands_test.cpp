@@ -71,7 +71,9 @@ TEST_F(AccountsFile, AKillWhileAMalformedOneIsSetAsideLeavesItOrTheSavedOne) {
     died = dies_at_rename(renames, [&] { alice.say("/auth_save"); });
     const bool is_saved = read("auth.txt").value_or("").starts_with("alice:") && read("auth.txt.bad") == "garbage\n";
     EXPECT_TRUE(read("auth.txt") == "garbage\n" || is_saved) << "killed at rename " << renames;
-    if (!died) EXPECT_TRUE(is_saved);
+    if (!died) {
+      EXPECT_TRUE(is_saved);
+    }
   }
 }
 

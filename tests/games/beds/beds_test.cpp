@@ -216,7 +216,9 @@ TEST_F(Beds, AKillWhileAFileIsMendedOrConvertedLeavesTheOldOneOrTheNew) {
       const bool is_done = read("beds_spawns") == mended && read(std::string(mend.aside)) == mend.text;
       EXPECT_TRUE(read(std::string(mend.file)) == mend.text || is_done)
           << mend.file << ", killed at rename " << renames << ": " << read("beds_spawns").value_or("no beds_spawns");
-      if (!died) EXPECT_TRUE(is_done) << mend.file;
+      if (!died) {
+        EXPECT_TRUE(is_done) << mend.file;
+      }
     }
   }
 }
