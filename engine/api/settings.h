@@ -15,8 +15,10 @@ class Settings {
  public:
   virtual ~Settings() = default;
 
-  /// Nothing when unset.
+  /// Nothing when unset. What the engine uses, which may differ from what was written where the engine checks values.
   virtual std::optional<std::string> get(std::string_view key) const = 0;
+  /// The text as it was given, before any check: what `/set` shows beside the value in use.
+  virtual std::optional<std::string> get_as_written(std::string_view key) const { return get(key); }
   /// False, with nothing changed, when the store cannot hold that key or that value.
   virtual bool set(std::string_view key, std::string_view value) = 0;
 

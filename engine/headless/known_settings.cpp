@@ -29,8 +29,8 @@ constexpr KnownSetting KNOWN[] = {
     // Accounts
     {"name", text},
     {"default_password", text},
-    {"default_privs", text},
-    {"basic_privs", text},
+    {"default_privs", privileges},
+    {"basic_privs", privileges},
     // Dropped items
     {"item_collection", flag, "true"},
     {"item_water_flow", flag, "true"},
@@ -47,6 +47,23 @@ constexpr KnownSetting KNOWN[] = {
     {"remove_far_mobs", flag, "true"},
     {"mobs_disable_blood", flag, "false"},
     {"mob_show_health", flag, "false"},
+    // The spawn rules, by the name of the mob they place
+    {"mobs_animal:bear", chance_and_count},
+    {"mobs_animal:bunny", chance_and_count},
+    {"mobs_animal:chicken", chance_and_count},
+    {"mobs_animal:cow", chance_and_count},
+    {"mobs_animal:kitten", chance_and_count},
+    {"mobs_animal:pig", chance_and_count},
+    {"mobs_animal:sheep_black", chance_and_count},
+    {"mobs_animal:sheep_brown", chance_and_count},
+    {"mobs_animal:sheep_dark_grey", chance_and_count},
+    {"mobs_animal:sheep_grey", chance_and_count},
+    {"mobs_animal:sheep_white", chance_and_count},
+    {"mobs_animal:wolf", chance_and_count},
+    {"mobs_monster:skeleton", chance_and_count},
+    {"mobs_monster:small_spider", chance_and_count},
+    {"mobs_monster:spider", chance_and_count},
+    {"mobs_monster:zombie", chance_and_count},
     // The server
     {"enable_rollback_recording", flag, "false"},
     {"rollback_keep_days", number, "30", 0},
@@ -68,14 +85,26 @@ std::string unreadable(const KnownSetting& setting, std::string_view value) {
     case flag: return is_flag(value) ? "" : concat(quote(value), " is neither true nor false");
     case number: return read ? "" : concat(quote(value), " is not a number");
     case whole_number: return read && *read == std::floor(*read) ? "" : concat(quote(value), " is not a whole number");
+    case chance_and_count: {
+      const Names fields = split(value, ",", EmptyPieces::keep);
+      const bool has_a_number = parse_number(fields[0]) || (fields.size() > 1 && parse_number(fields[1]));
+      return has_a_number ? "" : concat(quote(value), " is not CHANCE,COUNT");
+    }
     case text:
+    case privileges:
     case position: return "";
   }
   return "";
 }
 
-SettingReading instead(std::string complaint, std::string_view used) {
-  return {.value = used.empty() ? std::nullopt : std::optional<std::string>(used), .complaint = std::move(complaint)};
+/// For a spawn rule's value of which one of the two numbers reads: what the rule keeps of its own.
+std::string half_read(std::string_view value) {
+  const Names fields = split(value, ",", EmptyPieces::keep);
+  const auto is_not_a_number = [&](size_t field) {
+    return field < fields.size() && !fields[field].empty() && !parse_number(fields[field]);
+  };
+  const std::string_view kept = is_not_a_number(0) ? "chance" : is_not_a_number(1) ? "count" : "";
+  return kept.empty() ? "" : concat(quote(value), " is not CHANCE,COUNT, so the rule keeps its own ", kept);
 }
 
 }  // namespace
@@ -87,18 +116,16 @@ const KnownSetting* find_known_setting(std::string_view key) {
   return found == std::end(KNOWN) ? nullptr : found;
 }
 
-std::string what_is_used(const SettingReading& reading) {
-  return reading.value ? concat("so ", *reading.value, " is used") : "so it counts as unset";
-}
-
 SettingReading read_setting(const KnownSetting& setting, std::string_view value) {
-  if (value.empty() && setting.type != text) return {};
-  if (const std::string why = unreadable(setting, value); !why.empty()) return instead(why, setting.fallback);
+  if (value.empty())
+    return setting.type == privileges
+               ? SettingReading{"", "the value is empty, so it names no privileges; leave it out for the default"}
+               : SettingReading{};
+  if (std::string why = unreadable(setting, value); !why.empty()) return {.complaint = std::move(why)};
+  if (setting.type == chance_and_count) return {std::string(value), half_read(value)};
   if (const auto number = parse_number(value); number && setting.type != flag) {
-    if (*number < setting.min)
-      return instead(concat(quote(value), " is below ", setting.min), number_text(setting.min));
-    if (*number > setting.max)
-      return instead(concat(quote(value), " is above ", setting.max), number_text(setting.max));
+    if (*number < setting.min) return {number_text(setting.min), concat(quote(value), " is below ", setting.min)};
+    if (*number > setting.max) return {number_text(setting.max), concat(quote(value), " is above ", setting.max)};
   }
   return {.value = std::string(value)};
 }

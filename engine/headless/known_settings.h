@@ -17,14 +17,19 @@ enum class SettingType {
   whole_number,
   /// Any text; those who read it make what they can of it.
   text,
+  /// Names joined by commas. Empty, it names none.
+  privileges,
   /// `X,Y,Z`, which the rules that read it check themselves.
   position,
+  /// `CHANCE,COUNT` of a spawn rule. A field that is not a number leaves the rule's own.
+  chance_and_count,
 };
 
 struct KnownSetting {
   std::string_view key;
   SettingType type;
-  /// What a value that cannot be read, or lies outside the range, gives way to; empty: the setting counts as unset.
+  /// What a value that cannot be read gives way to where no other source holds one that can; empty: the setting
+  /// counts as unset then.
   std::string_view fallback;
   double min = -std::numeric_limits<double>::infinity();
   double max = std::numeric_limits<double>::infinity();
@@ -39,16 +44,15 @@ constexpr bool is_module_key(std::string_view key) { return key.find(':') != key
 
 /// How a value reads as its setting's type.
 struct SettingReading {
-  /// What is used; nothing when the setting counts as unset.
+  /// What is used: the value, or the bound of the range nearest to it. Nothing when the value is empty or cannot be
+  /// read, and so gives way to the next source that holds one: the file after `--set`, then the default.
   std::optional<std::string> value;
-  /// Why the value as it stands cannot be used; empty when it can.
+  /// Why the value cannot be used as it stands, or what it means where that may well surprise; empty when nothing
+  /// needs saying.
   std::string complaint;
 };
 
-/// For a reading with a complaint: "so 72 is used", or "so it counts as unset".
-std::string what_is_used(const SettingReading& reading);
-
-/// An empty value counts as unset, without complaint.
+/// An empty value counts as unset, without complaint, except for privileges.
 SettingReading read_setting(const KnownSetting& setting, std::string_view value);
 
 }  // namespace loam::headless

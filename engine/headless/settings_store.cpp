@@ -36,14 +36,11 @@ bool SettingsStore::can_hold_key(std::string_view key) {
          std::ranges::none_of(key, [](char c) { return is_control(c) || c == ' ' || c == '='; });
 }
 
-std::optional<std::string> SettingsStore::get(std::string_view key) const {
-  if (const std::string* given = given_value(key)) {
-    const KnownSetting* known = find_known_setting(key);
-    if (!known) return *given;
-    if (auto usable = read_setting(*known, *given).value) return usable;
-  }
-  for (const Default& fallback : DEFAULTS)
-    if (fallback.key == key) return std::string(fallback.value);
+std::optional<std::string> SettingsStore::get(std::string_view key) const { return use(key, Source::run).value; }
+
+std::optional<std::string> SettingsStore::get_as_written(std::string_view key) const {
+  for (const Source source : {Source::run, Source::file})
+    if (const std::string* given = given_value(key, source)) return *given;
   return {};
 }
 
@@ -56,15 +53,20 @@ bool SettingsStore::set(std::string_view key, std::string_view value) {
   lines_[entry.line] = concat(key, " = ", entry.value);
   erase_key(overrides_, key);
   refresh();
-  check(key, entry.value, {.where = ""});
+  check(key, {.source = Source::file});
   return true;
 }
 
 bool SettingsStore::override_for_run(std::string_view key, std::string_view value) {
   if (!fits_a_line(key, value)) return false;
-  const std::string& given = overrides_.insert_or_assign(std::string(key), std::string(trim(value))).first->second;
+  overrides_.insert_or_assign(std::string(key), std::string(trim(value)));
   refresh();
-  check(key, given, {.where = "--set ", .names_unknown_keys = true});
+  if (!file_name_) {
+    if (std::ranges::find(unchecked_overrides_, key) == unchecked_overrides_.end())
+      unchecked_overrides_.emplace_back(key);
+  } else {
+    check(key, {.source = Source::run, .where = "--set ", .names_unknown_keys = true});
+  }
   return true;
 }
 
@@ -86,7 +88,11 @@ void SettingsStore::read(std::string_view text, std::string_view file_name) {
   }
   lines_ = std::move(lines);
   entries_ = std::move(entries);
+  file_name_ = file_name;
   refresh();
+  // Only now can a warning about an override say what takes its place.
+  for (const std::string& key : std::exchange(unchecked_overrides_, {}))
+    check(key, {.source = Source::run, .where = "--set ", .names_unknown_keys = true});
   check_file(file_name);
 }
 
@@ -99,10 +105,8 @@ void SettingsStore::check_file(std::string_view file_name) {
   for (const auto& [key, entry] : entries_) in_file_order.push_back({entry.line, key, entry.value});
   std::ranges::sort(in_file_order, {}, &Given::line);
   for (const auto& [line, key, value] : in_file_order)
-    check(key, value,
-          {.where = concat(file_name, ": line ", line + 1, ": "),
-           .names_unknown_keys = true,
-           .yields_to_overrides = true});
+    check(key,
+          {.source = Source::file, .where = concat(file_name, ": line ", line + 1, ": "), .names_unknown_keys = true});
 }
 
 void SettingsStore::report_warnings_to(std::function<void(std::string_view)> report) {
@@ -110,22 +114,53 @@ void SettingsStore::report_warnings_to(std::function<void(std::string_view)> rep
   for (const std::string& warning : std::exchange(pending_, {})) report_(warning);
 }
 
-const std::string* SettingsStore::given_value(std::string_view key) const {
-  if (const std::string* value = lookup(overrides_, key)) return value;
-  const Entry* entry = lookup(entries_, key);
+const std::string* SettingsStore::given_value(std::string_view key, Source source) const {
+  if (source == Source::run) return lookup(overrides_, key);
+  const Entry* entry = source == Source::file ? lookup(entries_, key) : nullptr;
   return entry ? &entry->value : nullptr;
 }
 
-void SettingsStore::check(std::string_view key, std::string_view value, const Check& how) {
+SettingsStore::Use SettingsStore::use(std::string_view key, Source first, bool follows_unreadable) const {
+  const KnownSetting* known = find_known_setting(key);
+  bool is_unreadable = follows_unreadable;
+  for (const Source source : {Source::run, Source::file}) {
+    const std::string* given = source >= first ? given_value(key, source) : nullptr;
+    if (!given) continue;
+    if (!known) return {*given, source};
+    SettingReading reading = read_setting(*known, *given);
+    if (reading.value) return {std::move(reading.value), source};
+    is_unreadable = is_unreadable || !reading.complaint.empty();
+  }
+  if (is_unreadable && known && !known->fallback.empty()) return {std::string(known->fallback)};
+  for (const Default& fallback : DEFAULTS)
+    if (fallback.key == key) return {std::string(fallback.value)};
+  return {};
+}
+
+std::string SettingsStore::what_is_used_instead(std::string_view key, Source source) const {
+  const Use instead = use(key, source == Source::run ? Source::file : Source::defaults, true);
+  if (!instead.value) return ", so it counts as unset";
+  if (instead.source != Source::file) return concat(", so ", *instead.value, " is used");
+  return concat(", so ", *instead.value, " is used, from line ", lookup(entries_, key)->line + 1, " of ", *file_name_);
+}
+
+void SettingsStore::check(std::string_view key, const Check& how) {
   const KnownSetting* known = find_known_setting(key);
   if (!known && (!how.names_unknown_keys || is_module_key(key))) return;
   // An unknown key's value stays out of the message: it may be a mistyped password.
   if (!known) return warn(concat(how.where, key, ": ", UNKNOWN_KEY));
-  const SettingReading reading = read_setting(*known, value);
+  const std::string* given = given_value(key, how.source);
+  if (!given) return;
+  const SettingReading reading = read_setting(*known, *given);
   if (reading.complaint.empty()) return;
-  const bool is_replaced = how.yields_to_overrides && lookup(overrides_, key);
-  warn(concat(how.where, key, ": ", reading.complaint,
-              is_replaced ? "; --set replaces it for this run" : concat(", ", what_is_used(reading))));
+  std::string consequence;
+  if (how.source == Source::file && use(key, Source::run).source == Source::run)
+    consequence = "; --set replaces it for this run";
+  else if (!reading.value)
+    consequence = what_is_used_instead(key, how.source);
+  else if (*reading.value != *given)
+    consequence = concat(", so ", *reading.value, " is used");
+  warn(concat(how.where, key, ": ", reading.complaint, consequence));
 }
 
 void SettingsStore::warn(std::string warning) {

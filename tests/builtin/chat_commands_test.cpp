@@ -323,7 +323,14 @@ TEST_F(ChatCommands, TimeWeatherAndSettings) {
                          {"/set -n motd hello you", "motd = hello you"},
                          {"/set motd try -n a b", "motd = try -n a b"},
                          {"/set -n a=b c", "Failed. The settings file cannot hold that name or value."},
-                         {"/set other", "other = <not set>"}});
+                         {"/set other", "other = <not set>"},
+                         {"/set time_speed junk", "time_speed = junk (in use: 72)"},
+                         {"/set time_speed", "time_speed = junk (in use: 72)"},
+                         {"/set time_speed -5", "time_speed = -5 (in use: 0)"},
+                         {"/set time_speed 100", "time_speed = 100"},
+                         {"/set -n enable_fire sometimes", "enable_fire = sometimes (in use: <not set>)"},
+                         {"/set enable_fire false", "enable_fire = false"},
+                         {"/set mg_name", "mg_name = singlenode"}});
 }
 
 TEST_F(ChatCommands, RollbackUndoesDigging) {

@@ -37,7 +37,9 @@ TEST(KnownSettings, AreThoseThatTheEngineAndTheGameRead) {
   for (const char* folder : {"engine", "builtin", "games", "server"})
     read.merge(keys_read_in(std::filesystem::path(LOAM_SOURCE_DIR) / folder));
   StringSet known;
-  for (const KnownSetting& setting : known_settings()) known.emplace(setting.key);
+  // A spawn rule reads the setting of its mob's name, which no source spells out.
+  for (const KnownSetting& setting : known_settings())
+    if (setting.type != SettingType::chance_and_count) known.emplace(setting.key);
   Names unknown, unread;
   std::ranges::set_difference(read, known, std::back_inserter(unknown));
   std::ranges::set_difference(known, read, std::back_inserter(unread));

@@ -29,12 +29,12 @@ TEST(SettingsFile, RefusesWhatALineCannotHold) {
   EXPECT_THAT(error_of([&] { settings.read("a = 1\n\noops\n", "loam.conf"); }), StartsWith("loam.conf: line 3"));
 }
 
-struct Unreadable {
+struct Doubtful {
   std::string_view key, value, warning;
-  /// What the game reads instead; nothing when the setting counts as unset.
+  /// What the game reads; nothing when the setting counts as unset.
   std::optional<std::string_view> used;
 };
-constexpr Unreadable UNREADABLE[] = {
+constexpr Doubtful DOUBTFUL[] = {
     {"time_speed", "junk", R"(time_speed: "junk" is not a number, so 72 is used)", "72"},
     {"creative_mode", "maybe", R"(creative_mode: "maybe" is neither true nor false, so false is used)", "false"},
     {"item_collection", "on", R"(item_collection: "on" is neither true nor false, so true is used)", "true"},
@@ -44,10 +44,17 @@ constexpr Unreadable UNREADABLE[] = {
     {"active_block_range", "1e308", R"(active_block_range: "1e308" is above 16, so 16 is used)", "16"},
     {"players_per_globalstep", "2.5", R"(players_per_globalstep: "2.5" is not a whole number, so 20 is used)", "20"},
     {"enable_fire", "sometimes", R"(enable_fire: "sometimes" is neither true nor false, so it counts as unset)", {}},
+    {"default_privs", "", "default_privs: the value is empty, so it names no privileges; leave it out for the default",
+     ""},
+    {"mobs_animal:cow", "junk", R"(mobs_animal:cow: "junk" is not CHANCE,COUNT, so it counts as unset)", {}},
+    {"mobs_animal:cow", "often,2",
+     R"(mobs_animal:cow: "often,2" is not CHANCE,COUNT, so the rule keeps its own chance)", "often,2"},
+    {"mobs_animal:cow", "500,lots",
+     R"(mobs_animal:cow: "500,lots" is not CHANCE,COUNT, so the rule keeps its own count)", "500,lots"},
 };
 
-TEST(SettingsFile, NamesEachValueThatCannotBeReadOnceAndUsesWhatItSays) {
-  for (const auto& [key, value, warning, used] : UNREADABLE) {
+TEST(SettingsFile, NamesEachDoubtfulValueOnceAndUsesWhatItSays) {
+  for (const auto& [key, value, warning, used] : DOUBTFUL) {
     SettingsStore settings;
     Names warnings;
     settings.report_warnings_to([&](std::string_view text) { warnings.emplace_back(text); });
@@ -73,10 +80,54 @@ TEST(SettingsFile, NamesAnUnreadableValueThatAnOverrideReplacesWithoutClaimingIt
   EXPECT_EQ(settings.for_steps().time_speed, 1000);
 }
 
+/// The file holds `file`, and `--set` gives `run`, before the file is read, as at start.
+struct Sources {
+  std::string_view file, run;
+  std::optional<std::string_view> used;
+  std::vector<std::string_view> warnings;
+};
+const Sources SOURCES[] = {
+    {"enable_damage = true",
+     "maybe",
+     "true",
+     {R"(--set enable_damage: "maybe" is neither true nor false, so true is used, from line 2 of loam.conf)"}},
+    {"enable_damage = perhaps",
+     "maybe",
+     "false",
+     {R"(--set enable_damage: "maybe" is neither true nor false, so false is used)",
+      R"(loam.conf: line 2: enable_damage: "perhaps" is neither true nor false, so false is used)"}},
+    {"enable_damage = true", "", "true", {}},
+    {"mg_name = v6", "", "v6", {}},
+    {"time_speed = 100", "-5", "0", {R"(--set time_speed: "-5" is below 0, so 0 is used)"}},
+    {"time_speed = junk",
+     "1000",
+     "1000",
+     {R"(loam.conf: line 2: time_speed: "junk" is not a number; --set replaces it for this run)"}},
+    {"mobs_animal:cow = 500,3",
+     "junk",
+     "500,3",
+     {R"(--set mobs_animal:cow: "junk" is not CHANCE,COUNT, so 500,3 is used, from line 2 of loam.conf)"}},
+};
+
+TEST(SettingsFile, AnOverrideThatIsEmptyOrCannotBeReadGivesWayToTheFileAndTheFileToTheDefault) {
+  for (const auto& [file, run, used, expected] : SOURCES) {
+    SettingsStore settings;
+    Names warnings;
+    settings.report_warnings_to([&](std::string_view text) { warnings.emplace_back(text); });
+    const std::string_view key = file.substr(0, file.find(' '));
+    settings.override_for_run(key, run);
+    settings.read(concat("# mine\n", file, "\n"), "loam.conf");
+    EXPECT_EQ(settings.get(key), used) << file << ", --set " << run;
+    EXPECT_EQ(settings.get_as_written(key), run);
+    EXPECT_THAT(warnings, testing::ElementsAreArray(expected)) << file << ", --set " << run;
+  }
+}
+
 TEST(SettingsFile, KeepsQuietAboutReadableValuesAndNamesOnlyTheKeyThatNothingReads) {
   SettingsStore settings;
   settings.read(
-      "nosuch_setting = secret\ntime_speed = 0\nenable_damage = No\nname =\nitem_entity_ttl =\nmobs_animal:cow = 1",
+      "nosuch_setting = secret\ntime_speed = 0\nenable_damage = No\nname =\nitem_entity_ttl =\nmobs_animal:cow = 1\n"
+      "mg_name =\nmobs_animal:pig = 0,\nmobs_monster:zombie = ,3\nmobs:own = junk",
       "loam.conf");
   settings.override_for_run("typo", "1");
   settings.set("motto", "dig deep");
@@ -86,7 +137,9 @@ TEST(SettingsFile, KeepsQuietAboutReadableValuesAndNamesOnlyTheKeyThatNothingRea
                                     StartsWith("--set typo: no setting of that name is known")));
   EXPECT_EQ(settings.get("time_speed"), "0");
   EXPECT_EQ(settings.get("item_entity_ttl"), std::nullopt);
-  EXPECT_EQ(settings.get("name"), "");
+  EXPECT_EQ(settings.get("name"), std::nullopt);
+  EXPECT_EQ(settings.get_as_written("name"), "");
+  EXPECT_EQ(settings.get("mg_name"), "biomes");
 }
 
 }  // namespace

@@ -247,6 +247,35 @@ TEST_F(Program, NamesEachSettingThatCannotBeReadOnceAndStillPlays) {
   EXPECT_EQ(folder.read("world/loam.conf"), "# the world\ntime_speed = junk\n");
 }
 
+TEST_F(Program, AnEmptyOrUnreadableValueGivesWayAsWarnedAndSetShowsItBesideTheOneInUse) {
+  arguments.multiplayer = true;
+  arguments.settings = {"mg_name=", "active_block_range=1", "mobs_spawn=false", "name=admin", "enable_damage=maybe"};
+  folder.write("world/loam.conf",
+               "enable_damage = true\nmg_name = singlenode\ndefault_privs =\nmobs_animal:cow = junk\n");
+  EXPECT_EQ(play("join admin\njoin bob\nas admin\n/privs bob\n/set enable_damage\n/set mg_name\n/set time_speed -5\n"
+                 "/set time_speed"),
+            0);
+  Names lines = split(out.str(), "\n");
+  std::erase_if(lines, [](const std::string& line) {
+    return !line.starts_with("log ") && (!line.starts_with("chat admin: ") || line.find("issued command") != line.npos);
+  });
+  const std::string conf = folder.path("world/loam.conf");
+  EXPECT_THAT(
+      lines,
+      ElementsAre(concat("log warning: --set enable_damage: \"maybe\" is neither true nor false, so true is used, "
+                         "from line 1 of ",
+                         conf),
+                  concat("log warning: ", conf,
+                         ": line 3: default_privs: the value is empty, so it names no privileges; leave it out "
+                         "for the default"),
+                  concat("log warning: ", conf,
+                         ": line 4: mobs_animal:cow: \"junk\" is not CHANCE,COUNT, so it counts as unset"),
+                  "chat admin: Privileges of bob: ", "chat admin: enable_damage = maybe (in use: true)",
+                  "chat admin: mg_name =  (in use: singlenode)",
+                  R"(log warning: time_speed: "-5" is below 0, so 0 is used)",
+                  "chat admin: time_speed = -5 (in use: 0)", "chat admin: time_speed = -5 (in use: 0)"));
+}
+
 TEST_F(Program, ASignalSavesWhileWaitingForInputOrForTime) {
   EXPECT_EQ(play_until(SIGINT, "fill 1,1,1 default:stone\necho ready\n"), 0);
   EXPECT_EQ(play_until(SIGTERM, "fill 2,1,1 default:stone\necho ready\nwait 10000000\n"), 0);

@@ -4,10 +4,17 @@
 namespace loam {
 namespace {
 
+/// Follows the value as written where the engine uses another: for one that is empty, cannot be read or lies beyond a
+/// bound.
+std::string in_use_note(const Settings& settings, std::string_view name) {
+  const std::optional<std::string> in_use = settings.get(name);
+  return settings.get_as_written(name) == in_use ? "" : concat(" (in use: ", in_use.value_or("<not set>"), ')');
+}
+
 CommandResult write_setting(Settings& settings, NameAndText setting) {
   if (!settings.set(setting.name, setting.text))
     return failure("Failed. The settings file cannot hold that name or value.");
-  return success(setting.name, " = ", setting.text);
+  return success(setting.name, " = ", setting.text, in_use_note(settings, setting.name));
 }
 
 CommandResult set(Core& core, std::string_view, std::string_view param) {
@@ -15,13 +22,14 @@ CommandResult set(Core& core, std::string_view, std::string_view param) {
   // Only a word of its own is the flag: a name or a value may well hold "-n".
   if (const auto created = setting && setting->name == "-n" ? name_and_text(setting->text) : std::nullopt)
     return write_setting(core.settings, *created);
-  if (setting && !core.settings.get(setting->name))
+  if (setting && !core.settings.get_as_written(setting->name) && !core.settings.get(setting->name))
     return failure("Failed. Use '/set -n <name> <value>' to create a new setting.");
   if (setting) return write_setting(core.settings, *setting);
 
   const std::string_view name = first_word(param).word;
   if (name.empty()) return failure("Invalid parameters (see /help set).");
-  return success(name, " = ", core.settings.get(name).value_or("<not set>"));
+  return success(name, " = ", core.settings.get_as_written(name).value_or("<not set>"),
+                 in_use_note(core.settings, name));
 }
 
 CommandResult mods(Core& core, std::string_view, std::string_view) { return success(join(core.get_modnames(), ", ")); }

@@ -1,3 +1,4 @@
+#include "engine/headless/known_settings.h"
 #include "engine/headless/world.h"
 #include "tests/games/fauvex/pasture.h"
 
@@ -398,6 +399,17 @@ TEST_F(MobSpawning, SettingsChangeOrRemoveRules) {
   EXPECT_THAT(log, Contains("action: [mobs] Chance setting for mobs_animal:cow changed to 500 (total: 3)"));
   EXPECT_THAT(log, Contains("action: [mobs] Chance setting for mobs_animal:wolf changed to 15000 (total: 2)"));
   EXPECT_THAT(log, Contains("warning: [mobs] mobs_animal:pig has spawning disabled"));
+}
+
+TEST_F(MobSpawning, EachRuleOfTheGameHasATypedSettingOfItsMobsName) {
+  set("mobs_spawn", "true");
+  StringSet rules, typed;
+  for (const auto& abm : core().registered_abms())
+    if (abm->label.ends_with(" spawning")) rules.insert(abm->label.substr(0, abm->label.size() - 9));
+  for (const headless::KnownSetting& setting : headless::known_settings())
+    if (setting.type == headless::SettingType::chance_and_count) typed.emplace(setting.key);
+  EXPECT_THAT(rules, SizeIs(16));
+  EXPECT_EQ(rules, typed);
 }
 
 TEST_F(MobSpawning, TheOlderFormTakesTheMaximumLightFirst) {

@@ -44,7 +44,8 @@ std::optional<std::string_view> assign(std::string_view line, ArmorConfig& confi
   }
   const auto* constant = std::ranges::find(SWITCHES, name, &Switch::name);
   if (constant == std::end(SWITCHES)) return "unknown name";
-  if (value != "true" && value != "false") return "expected true or false";
+  // The lines assign constants as the module's code would, so no other word of a settings file is a switch here.
+  if (value != "true" && value != "false") return "expected true or false, the only switches of armor.conf";
   config.*constant->field = value == "true";
   return {};
 }
