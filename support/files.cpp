@@ -93,13 +93,13 @@ std::error_code rename_file(const std::string& from, const std::string& to) {
 }
 
 std::optional<std::string> set_file_aside(const std::string& path, std::string_view suffix) {
-  const auto aside = name_aside(path, suffix);
+  auto aside = name_aside(path, suffix);
   if (!aside || rename_file(path, *aside)) return {};
   return aside;
 }
 
 std::optional<std::string> copy_file_aside(const std::string& path, std::string_view text, std::string_view suffix) {
-  const auto aside = name_aside(path, suffix);
+  auto aside = name_aside(path, suffix);
   if (!aside) return {};
   const std::string temporary = *aside + ".tmp";
   if (write_synced_file(temporary, text, path) || rename_file(temporary, *aside)) {
