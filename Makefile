@@ -6,7 +6,9 @@ SOURCES = $(shell find $(wildcard support engine builtin games server tests benc
 # $(call build,PRESET,TARGET)
 build = cmake --preset $(1) $(CMAKE_FLAGS) --log-level=WARNING >/dev/null && cmake --build build/$(1) -j $(JOBS) --target $(2)
 
-.PHONY: all packages run test bench fuzz format check-format tidy clean
+.PHONY: all packages run test bench fuzz format check-format tidy ci clean
+# Each target builds in parallel by itself, and some need what one before them installs.
+.NOTPARALLEL:
 
 all:
 	@$(call build,release,loam)
@@ -41,7 +43,16 @@ check-format:
 tidy:
 	@cmake/install_packages.sh clang clang-tidy
 	@cmake --preset tidy --log-level=WARNING >/dev/null
-	@run-clang-tidy -quiet -p build/tidy -j $(JOBS) $(TIDY_FILES)
+	@cmake/tidy.sh $(JOBS) $(TIDY_FILES)
+
+# What CI runs before a change lands, .ci/run through this: all builds with warnings as errors, the rules without the
+# headless engine, the examples, clang-tidy and the tests.
+ci: export CMAKE_FLAGS += -DLOAM_WERROR=ON
+ci: packages check-format
+	@$(call build,release,loam loam_bench)
+	@$(call build,rules,all)
+	@examples/run_all.sh
+	@$(MAKE) --no-print-directory tidy test
 
 clean:
 	rm -rf build

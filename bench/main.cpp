@@ -1,7 +1,10 @@
-// Runs the benchmarks a few times each, in shuffled order, and sets the best of each against its target.
+// Runs the benchmarks in rounds, each round in a new order, and sets the best of each against its target. Exits 1 when
+// a target is missed or a benchmark fails.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <iostream>
+#include <optional>
 
 #include "support/string_map.h"
 #include "support/text.h"
@@ -31,17 +34,33 @@ constexpr Target TARGETS[] = {
     {"memory after 20,000 nodes of travel", "traveller MB_at_20000", "MB", 200},
 };
 
+/// Each round runs every benchmark once, so that a slow spell of a shared machine spreads over all of them. One that
+/// sets its own number of repetitions runs them in the first round alone.
+constexpr int ROUNDS = 10;
+
+/// Prints each run as it ends, and at the end the best of each.
 class TargetReporter final : public benchmark::ConsoleReporter {
  public:
   TargetReporter() : ConsoleReporter(OO_None) {}
 
+  /// Called as each round begins. The machine is described before the first only.
+  bool ReportContext(const Context& context) override {
+    if (++round_ == 1 && !ConsoleReporter::ReportContext(context)) return false;
+    std::printf("round %d of %d\n", round_, ROUNDS);
+    std::fflush(stdout);
+    return true;
+  }
+
   void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    std::cout.flush();
     for (const Run& run : runs) {
       if (run.run_type != Run::RT_Iteration) continue;
       if (run.error_occurred) {
-        ConsoleReporter::ReportRuns({run});
+        failed_ = true;
         continue;
       }
+      if (round_ == 1 && run.run_name.repetitions.empty()) again_.push_back(run.benchmark_name());
       const std::string name =
           concat(run.run_name.function_name, run.run_name.args.empty() ? "" : "/", run.run_name.args);
       const double seconds = run.real_accumulated_time / static_cast<double>(run.iterations);
@@ -50,16 +69,29 @@ class TargetReporter final : public benchmark::ConsoleReporter {
     }
   }
 
-  void Finalize() override {
+  /// A filter for the rounds after the first: the benchmarks that it ran and that do not set their repetitions. Nothing
+  /// when there are none.
+  std::optional<std::string> later_rounds() const {
+    if (again_.empty()) return std::nullopt;
+    return concat("^(", join(again_, "|"), ")$");
+  }
+
+  /// Whether every benchmark ran and every target was met.
+  bool report_targets() {
+    std::printf("\nThe best of %d rounds:\n", ROUNDS);
     for (const auto& [name, run] : best_runs_) ConsoleReporter::ReportRuns({run});
     std::printf("\n%-38s %9s %7s\n", "work", "measured", "target");
+    bool met = !failed_;
     for (const Target& target : TARGETS) {
       const double *figure = lookup(least_, target.figure), *yardstick = lookup(least_, target.yardstick);
       if (!figure || !yardstick) continue;
       const double ratio = *figure / *yardstick;
+      met = met && ratio <= target.most;
       std::printf("%-38s %9.2f %7g %s%s\n", target.work, ratio, target.most, target.yardstick,
                   ratio > target.most ? "  MISSED" : "");
     }
+    if (failed_) std::printf("\nA benchmark failed.\n");
+    return met;
   }
 
  private:
@@ -71,19 +103,25 @@ class TargetReporter final : public benchmark::ConsoleReporter {
 
   StringMap<double> least_ = {{"ms", 1e-3}, {"KB", 1024}, {"MB", 1}};
   StringMap<Run> best_runs_;
+  int round_ = 0;
+  Names again_;
+  bool failed_ = false;
 };
 
 }  // namespace
 }  // namespace loam
 
 int main(int count, char** given) {
-  char repetitions[] = "--benchmark_repetitions=10", shuffled[] = "--benchmark_enable_random_interleaving=true";
-  std::vector<char*> arguments{given[0], repetitions, shuffled};
+  char shuffled[] = "--benchmark_enable_random_interleaving=true";
+  std::vector<char*> arguments{given[0], shuffled};
   arguments.insert(arguments.end(), given + 1, given + count);
   count = static_cast<int>(arguments.size());
   benchmark::Initialize(&count, arguments.data());
   if (benchmark::ReportUnrecognizedArguments(count, arguments.data())) return 1;
 
   loam::TargetReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
+  if (benchmark::RunSpecifiedBenchmarks(&reporter) == 0) return 1;
+  if (const auto again = reporter.later_rounds())
+    for (int round = 2; round <= loam::ROUNDS; ++round) benchmark::RunSpecifiedBenchmarks(&reporter, *again);
+  return reporter.report_targets() ? 0 : 1;
 }

@@ -50,8 +50,10 @@ ShownGrid::ShownGrid(std::string_view formspec, int slots) {
   };
   std::vector<Placed> placed;
   for (const CraftList& list : craft_lists(formspec))
-    for (int cell = 0; cell < list.width * list.height && list.start + cell < slots; ++cell)
-      placed.push_back({list.x + cell % list.width, list.y + cell / list.width, list.start + cell});
+    for (int cell = 0; cell < list.width * list.height && list.start + cell < slots; ++cell) {
+      const int row = cell / list.width, column = cell % list.width;
+      placed.push_back({list.x + column, list.y + row, list.start + cell});
+    }
   if (placed.empty()) return;
 
   const double left = std::ranges::min(placed, {}, &Placed::x).x, top = std::ranges::min(placed, {}, &Placed::y).y;

@@ -246,13 +246,13 @@ std::error_code list_folder(const std::string& path, std::vector<std::string>& n
 }
 
 std::optional<std::string> set_file_aside(const std::string& path, std::string_view suffix) {
-  const auto aside = name_aside(path, suffix);
+  auto aside = name_aside(path, suffix);
   if (!aside || rename_file(path, *aside)) return {};
   return aside;
 }
 
 std::optional<std::string> copy_file_aside(const std::string& path, std::string_view text, std::string_view suffix) {
-  const auto aside = name_aside(path, suffix);
+  auto aside = name_aside(path, suffix);
   if (!aside) return {};
   std::string temporary;
   if (write_temporary(*aside, text, path, FileAccess::usual, temporary)) return {};

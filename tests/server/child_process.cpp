@@ -7,6 +7,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <iostream>
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -64,6 +65,12 @@ void ChildProcess::kill() {
   if (id_ == 0) return;
   ::kill(id_, SIGKILL);
   wait();
+}
+
+void Progress::tell(std::string_view text) {
+  if (std::chrono::steady_clock::now() - last_ < std::chrono::minutes(1)) return;
+  last_ = std::chrono::steady_clock::now();
+  std::cerr << text << std::endl;
 }
 
 int number_from_environment(const char* variable, int fallback) {

@@ -31,6 +31,16 @@ class ChildProcess {
   std::string output_path_;
 };
 
+/// Tells on standard error how far a long trial has come, a line a minute at most, so that a short one says nothing.
+class Progress {
+ public:
+  /// Prints `text` when a minute has gone by since the last line, or since this was made.
+  void tell(std::string_view text);
+
+ private:
+  std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
+};
+
 /// The number that an environment variable holds.
 int number_from_environment(const char* variable, int fallback);
 

@@ -190,7 +190,9 @@ TEST_F(Program, OfTwoStartsAtOnceOnANewWorldOneGoesOnAndTheOtherIsRefused) {
   };
 
   std::map<std::string, int> outcomes;
+  Progress progress;
   for (int round = number_from_environment("LOAM_DOUBLE_STARTS", 20); round > 0; --round) {
+    progress.tell(concat("Program: ", round, " double starts to go"));
     std::filesystem::remove_all(folder.path("world"));
     // The one that starts keeps the world until its input ends, so the other cannot start after it.
     for (Start& start : starts) {

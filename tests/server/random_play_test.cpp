@@ -66,6 +66,7 @@ class RandomPlay : public testing::Test {
         console.run(line);
       }
       read_answer(line);
+      progress.tell(concat("RandomPlay: ", played, " lines played"));
     }
     console.finish();
     read_answer("the end");
@@ -86,6 +87,7 @@ class RandomPlay : public testing::Test {
   Names settings = {concat("name=", RandomPlayer::ADMIN), "active_block_range=1"};
   RandomPlayer player{seed};
   int played = 0;
+  Progress progress;
   std::ostringstream printed;
   Output output{printed, printed};
 };
@@ -124,6 +126,7 @@ TEST_F(RandomPlay, TheSameSeedAndScriptGiveTheSameOutputAndWorld) {
     std::filesystem::remove_all(folder.path("world"));
     std::string seen;
     for (size_t part = 0; part < scripts.size() && !HasFailure(); ++part) {
+      progress.tell(concat("RandomPlay: replaying part ", part + 1, " of ", scripts.size()));
       folder.write("script", scripts[part]);
       ChildProcess program({"--world", folder.path("world"), "--seed", concat(seed), "--multiplayer", "--verbose",
                             "--set", settings[0], "--set", settings[1], folder.path("script")},

@@ -136,7 +136,9 @@ TEST_F(SuddenDeath, TheWorldOpensAgainWithEveryItemAndEverySaveThatWasReported) 
   Saved before = found();
   const std::string script = busy_script();
   StringSet outcomes;
+  Progress progress;
   for (int round = number_from_environment("LOAM_KILLS", 5); round > 0; --round) {
+    progress.tell(concat("SuddenDeath: ", round, " kills to go"));
     const auto began = std::chrono::steady_clock::now();
     ChildProcess victim = start(script);
     // Some die as they start.

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# examples/run_all.sh
+#
+# Plays every example script on a new world, then builds the project outside the tree, with CMAKE_FLAGS, and plays a
+# world with it twice. Stops at the first that fails, and shows its output.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+worlds=$(mktemp -d)
+trap 'rm -rf "$worlds"' EXIT
+for script in examples/*.txt; do
+  echo "Playing $script"
+  examples/play.sh "$script" "$worlds/$(basename "$script" .txt)" >"$worlds/output" || { cat "$worlds/output"; exit 1; }
+done
+
+# A project outside the tree builds the game and the headless engine as its own part, and plays a world twice.
+echo "Building examples/embedding"
+cmake -S examples/embedding -B "$worlds/embedding" -G Ninja -DCMAKE_BUILD_TYPE=Release ${CMAKE_FLAGS:-} \
+  -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
+cmake --build "$worlds/embedding"
+for cooked in 3 6; do
+  "$worlds/embedding/smelter" "$worlds/smelter" >"$worlds/output"
+  grep -qx "The furnace holds default:stone $cooked\." "$worlds/output" || { cat "$worlds/output"; exit 1; }
+done
