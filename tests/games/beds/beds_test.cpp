@@ -2,6 +2,7 @@
 
 #include "engine/headless/world.h"
 #include "tests/fixture/death_at_rename.h"
+#include "tests/fixture/failing_disk.h"
 #include "tests/fixture/scene.h"
 
 namespace loam {
@@ -179,6 +180,22 @@ TEST_F(Beds, SpawnsThatCannotBeReadAreNotLost) {
   make_beds_at_night();
   EXPECT_EQ(read("beds_spawns.damaged"), damaged);
   EXPECT_EQ(read("beds_spawns"), "1.0 2.0 3.0 bob\n");
+}
+
+TEST_F(Beds, ADamagedFileThatCannotBeCopiedAsideHoldsTheSpawnsBackOnlyUntilItCan) {
+  const std::string damaged = "1 2 3 bob\n1 nan 3 carol\n";
+  write("beds_spawns", damaged);
+  std::optional<FailingFiles> full(std::in_place, "beds_spawns.damaged", std::errc::no_space_on_device);
+  make_beds_at_night();
+  alice.click(BED);
+  world().checkpoint();
+  EXPECT_EQ(read("beds_spawns"), damaged);
+  EXPECT_THAT(log, Contains(HasSubstr("beds_spawns: it is damaged, and could not be copied aside")));
+
+  full.reset();
+  world().checkpoint();
+  EXPECT_EQ(read("beds_spawns.damaged"), damaged);
+  EXPECT_EQ(read("beds_spawns"), "0.0 0.0 0.5 alice\n1.0 2.0 3.0 bob\n");
 }
 
 TEST_F(Beds, FilesWrittenWithCarriageReturnsReadTheSame) {

@@ -226,5 +226,24 @@ TEST_F(Railways, ADamagedFileIsSetAsideAndAFailedWriteIsLogged) {
   EXPECT_THAT(log, Contains(HasSubstr("railcart.txt cannot be written")));
 }
 
+TEST_F(Railways, ADamagedFileThatCannotBeSetAsideHoldsTheCartsBackOnlyUntilItCan) {
+  write("railcart.txt", "return {{id = 1");
+  set_file_fault([](FileCall call, const std::string& path) {
+    return call == FileCall::rename && path.ends_with("/railcart.txt") ? std::make_error_code(std::errc::io_error)
+                                                                       : std::error_code{};
+  });
+  lay({0, 0, 0}, {0, 0, 0});
+  place_cart({0, 0, 0});
+  world().checkpoint();
+  EXPECT_EQ(read("railcart.txt"), "return {{id = 1");
+  EXPECT_THAT(log, Contains(HasSubstr("railcart.txt is damaged; it cannot be set aside")));
+
+  set_file_fault(nullptr);
+  world().checkpoint();
+  EXPECT_EQ(read("railcart.txt.bad"), "return {{id = 1");
+  restart();
+  EXPECT_EQ(records().size(), 1U);
+}
+
 }  // namespace
 }  // namespace loam

@@ -39,13 +39,15 @@ class Beds final : public BedApi {
   bool receive_fields(Player& sender, std::string_view formname, const Fields& fields);
 
   bool convert_older_spawns();
+  bool keep_damaged_aside();
+  /// Once nothing damaged is in the way.
   bool write_spawns();
   void save_with_world(WorldFiles& files);
 
   base::Base& base_;
   bool is_singleplayer_;
-  /// False while the file holds spawns that `spawn` may lack.
-  bool may_replace_spawn_file_ = true;
+  /// What a damaged file held, while it is still to be copied aside before anything replaces it.
+  std::optional<std::string> damaged_text_;
   /// A spawn belongs to the bed that its sleeper lay in, which is saved with the map.
   const bool saves_with_world_;
   /// What the file holds, as far as this run knows.

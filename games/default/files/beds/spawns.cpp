@@ -19,11 +19,8 @@ void Beds::read_spawns() {
   saved_text_ = base::position_lines(spawn);
   if (parsed.is_whole) return;
 
-  // Copied before the spawns that could be read replace it, so that at every moment one of the two is in place.
-  const auto aside = copy_file_aside(path, *file.text, ".damaged");
-  core_.log(LogLevel::warning, path, " is damaged, and is kept as ", aside.value_or("it is"));
-  may_replace_spawn_file_ = aside.has_value();
-  write_spawns();
+  damaged_text_ = *file.text;
+  if (keep_damaged_aside()) write_spawns();
 }
 
 /// False when there is no older file to go by.
@@ -43,18 +40,29 @@ bool Beds::convert_older_spawns() {
 
 bool Beds::save_spawns() {
   // A file that cannot be replaced is refused at once, and said so, also when the world's save would take it.
-  if (saves_with_world_ && may_replace_spawn_file_) return true;
-  return write_spawns();
+  if (!keep_damaged_aside()) return false;
+  return saves_with_world_ || write_spawns();
+}
+
+/// Copied before the spawns that could be read replace it, so that at every moment one of the two is in place. A copy
+/// that fails, on a full disk say, is tried again at each write, so that the spawns are saved once it can be made.
+bool Beds::keep_damaged_aside() {
+  if (!damaged_text_) return true;
+  const std::string path = core_.world_file(SPAWN_FILE);
+  const auto aside = copy_file_aside(path, *damaged_text_, ".damaged");
+  if (!aside) {
+    core_.log(LogLevel::error, "Cannot write ", path, ": it is damaged, and could not be copied aside");
+    return false;
+  }
+  core_.log(LogLevel::warning, path, " is damaged, and is kept as ", *aside);
+  damaged_text_.reset();
+  return true;
 }
 
 /// At once, also with an engine that raises on_save: while the world loads, nothing in it has changed yet that a
 /// spawn must agree with, and the older or damaged file that the spawns come from must not go first.
 bool Beds::write_spawns() {
   const std::string path = core_.world_file(SPAWN_FILE);
-  if (!may_replace_spawn_file_) {
-    core_.log(LogLevel::error, "Cannot write ", path, ": it could not be read");
-    return false;
-  }
   const std::string text = base::position_lines(spawn);
   const std::error_code error = write_file(path, text);
   if (error) core_.log(LogLevel::error, "Cannot write ", path, ": ", error.message());
@@ -63,9 +71,8 @@ bool Beds::write_spawns() {
 }
 
 void Beds::save_with_world(WorldFiles& files) {
-  if (!may_replace_spawn_file_) return;
   std::string now = base::position_lines(spawn);
-  if (now == saved_text_) return;
+  if (now == saved_text_ || !keep_damaged_aside()) return;
   files.write(SPAWN_FILE, now, FileAccess::usual);
   saved_text_ = std::move(now);
 }

@@ -37,10 +37,8 @@ void Railcart::load_carts() {
   // Its text is no list of carts: it is kept for the user, and the world goes on without carts.
   const auto carts = parse_carts(*file.text);
   if (!carts) {
-    const auto aside = set_file_aside(path_, ".bad");
-    may_write_ = aside.has_value();
-    core_.log(LogLevel::error, "[railcart] ", path_, " is damaged; ",
-              aside ? "it is kept as " + *aside : "no carts will be saved");
+    is_damaged_file_in_place_ = true;
+    set_damaged_file_aside();
     return;
   }
   for (const auto& [saved, items] : *carts) {
@@ -49,10 +47,23 @@ void Railcart::load_carts() {
   }
 }
 
+/// A rename that failed, on a disk error say, is tried again at each save, so that the carts are saved once it works.
+bool Railcart::set_damaged_file_aside() {
+  if (!is_damaged_file_in_place_) return true;
+  const auto aside = set_file_aside(path_, ".bad");
+  core_.log(LogLevel::error, "[railcart] ", path_, " is damaged; ",
+            aside ? "it is kept as " + *aside : "it cannot be set aside, and no carts are saved until it is");
+  is_damaged_file_in_place_ = !aside;
+  return aside.has_value();
+}
+
 void Railcart::save() {
   // The world's next save takes them: a write of its own could get ahead of the players' inventories.
-  if (saves_with_world_ || !may_write_) return;
-  saved_text_ = text();
+  if (saves_with_world_) return;
+  std::string now = text();
+  // While a damaged file is in the way, only a change of the carts is worth another try at setting it aside.
+  if (is_damaged_file_in_place_ && (now == saved_text_ || !set_damaged_file_aside())) return;
+  saved_text_ = std::move(now);
   if (const std::error_code error = write_file(path_, saved_text_))
     core_.log(LogLevel::error, "[railcart] ", path_, " cannot be written: ", error.message());
 }
@@ -67,9 +78,8 @@ std::string Railcart::text() const {
 }
 
 void Railcart::save_with_world(WorldFiles& files) {
-  if (!may_write_) return;
   std::string now = text();
-  if (now == saved_text_) return;
+  if (now == saved_text_ || !set_damaged_file_aside()) return;
   files.write(CART_FILE, now, FileAccess::usual);
   saved_text_ = std::move(now);
 }

@@ -78,6 +78,8 @@ class Railcart {
 
  private:
   void load_carts();
+  /// False, with an error in the log, while a damaged file is still in the way.
+  bool set_damaged_file_aside();
   std::string text() const;
   void save_with_world(WorldFiles& files);
   Cart& add_cart(Cart cart);
@@ -97,8 +99,8 @@ class Railcart {
   Core& core_;
   const base::Base& base_;
   std::string path_;
-  /// False while a file that could not be read is still in the way.
-  bool may_write_ = true;
+  /// A damaged file that could not be set aside yet, and is not to be replaced before it is.
+  bool is_damaged_file_in_place_ = false;
   const bool saves_with_world_;
   /// What the file holds, as far as this run knows.
   std::string saved_text_;
