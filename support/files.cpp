@@ -104,15 +104,6 @@ int make_empty(const std::string& path, const std::string& replaced, FileAccess 
   return -1;
 }
 
-/// `path` + `suffix`, or when that is taken (by anything, a link too) the same with ".2", ".3" and so on.
-std::optional<std::string> name_aside(const std::string& path, std::string_view suffix) {
-  std::string aside = concat(path, suffix);
-  struct stat taken {};
-  for (int number = 2; lstat(aside.c_str(), &taken) == 0; ++number) aside = concat(path, suffix, '.', number);
-  if (errno != ENOENT) return {};
-  return aside;
-}
-
 constexpr std::string_view TEMPORARY_LETTERS = "0123456789abcdefghijklmnopqrstuvwxyz";
 constexpr size_t TEMPORARY_MARK_SIZE = 6;
 
@@ -245,14 +236,22 @@ std::error_code list_folder(const std::string& path, std::vector<std::string>& n
   return error;
 }
 
+std::optional<std::string> aside_name(const std::string& path, std::string_view suffix) {
+  std::string aside = concat(path, suffix);
+  struct stat taken {};
+  for (int number = 2; lstat(aside.c_str(), &taken) == 0; ++number) aside = concat(path, suffix, '.', number);
+  if (errno != ENOENT) return {};
+  return aside;
+}
+
 std::optional<std::string> set_file_aside(const std::string& path, std::string_view suffix) {
-  auto aside = name_aside(path, suffix);
+  auto aside = aside_name(path, suffix);
   if (!aside || rename_file(path, *aside)) return {};
   return aside;
 }
 
 std::optional<std::string> copy_file_aside(const std::string& path, std::string_view text, std::string_view suffix) {
-  auto aside = name_aside(path, suffix);
+  auto aside = aside_name(path, suffix);
   if (!aside) return {};
   std::string temporary;
   if (write_temporary(*aside, text, path, FileAccess::usual, temporary)) return {};

@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "engine/headless/storage/storage.h"
 #include "engine/headless/world.h"
 #include "tests/fixture/death_at_rename.h"
 #include "tests/fixture/failing_disk.h"
@@ -182,15 +183,15 @@ TEST_F(Beds, SpawnsThatCannotBeReadAreNotLost) {
   EXPECT_EQ(read("beds_spawns"), "1.0 2.0 3.0 bob\n");
 }
 
-TEST_F(Beds, ADamagedFileThatCannotBeCopiedAsideHoldsTheSpawnsBackOnlyUntilItCan) {
+TEST_F(Beds, ADamagedFileThatCannotBeCopiedAsideGoesAsideWithTheSaveThatReplacesItOrNotAtAll) {
   const std::string damaged = "1 2 3 bob\n1 nan 3 carol\n";
   write("beds_spawns", damaged);
   std::optional<FailingFiles> full(std::in_place, "beds_spawns.damaged", std::errc::no_space_on_device);
   make_beds_at_night();
   alice.click(BED);
-  world().checkpoint();
+  EXPECT_THROW(world().checkpoint(), headless::StorageError);
   EXPECT_EQ(read("beds_spawns"), damaged);
-  EXPECT_THAT(log, Contains(HasSubstr("beds_spawns: it is damaged, and could not be copied aside")));
+  EXPECT_FALSE(read("beds_spawns.damaged"));
 
   full.reset();
   world().checkpoint();

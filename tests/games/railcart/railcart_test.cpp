@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/headless/storage/storage.h"
 #include "engine/headless/world.h"
 #include "tests/fixture/failing_disk.h"
 #include "tests/fixture/scene.h"
@@ -226,17 +227,20 @@ TEST_F(Railways, ADamagedFileIsSetAsideAndAFailedWriteIsLogged) {
   EXPECT_THAT(log, Contains(HasSubstr("railcart.txt cannot be written")));
 }
 
-TEST_F(Railways, ADamagedFileThatCannotBeSetAsideHoldsTheCartsBackOnlyUntilItCan) {
+TEST_F(Railways, ADamagedFileThatCannotBeSetAsideGoesAsideWithTheSaveThatReplacesItOrNotAtAll) {
   write("railcart.txt", "return {{id = 1");
+  // The start cannot rename it, and the first save cannot write the copy of it.
   set_file_fault([](FileCall call, const std::string& path) {
-    return call == FileCall::rename && path.ends_with("/railcart.txt") ? std::make_error_code(std::errc::io_error)
-                                                                       : std::error_code{};
+    const bool fails = (call == FileCall::rename && path.ends_with("/railcart.txt")) ||
+                       (call == FileCall::open && contains(path, "railcart.txt.bad"));
+    return fails ? std::make_error_code(std::errc::io_error) : std::error_code{};
   });
   lay({0, 0, 0}, {0, 0, 0});
   place_cart({0, 0, 0});
-  world().checkpoint();
-  EXPECT_EQ(read("railcart.txt"), "return {{id = 1");
   EXPECT_THAT(log, Contains(HasSubstr("railcart.txt is damaged; it cannot be set aside")));
+  EXPECT_THROW(world().checkpoint(), headless::StorageError);
+  EXPECT_EQ(read("railcart.txt"), "return {{id = 1");
+  EXPECT_FALSE(read("railcart.txt.bad"));
 
   set_file_fault(nullptr);
   world().checkpoint();

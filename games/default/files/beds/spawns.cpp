@@ -72,7 +72,19 @@ bool Beds::write_spawns() {
 
 void Beds::save_with_world(WorldFiles& files) {
   std::string now = base::position_lines(spawn);
-  if (now == saved_text_ || !keep_damaged_aside()) return;
+  if (now == saved_text_) return;
+  // A damaged file that could not be copied aside at start goes aside with the save that replaces it, all or nothing.
+  if (damaged_text_) {
+    const std::string path = core_.world_file(SPAWN_FILE);
+    const auto aside = aside_name(path, ".damaged");
+    if (!aside) {
+      core_.log(LogLevel::error, "Cannot write ", path, ": it is damaged, and no name to keep it under can be found");
+      return;
+    }
+    files.write(std::string_view(*aside).substr(aside->rfind('/') + 1), *damaged_text_, FileAccess::usual);
+    core_.log(LogLevel::warning, path, " is damaged, and is kept as ", *aside, " with the world's save");
+    damaged_text_.reset();
+  }
   files.write(SPAWN_FILE, now, FileAccess::usual);
   saved_text_ = std::move(now);
 }

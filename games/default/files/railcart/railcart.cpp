@@ -37,7 +37,7 @@ void Railcart::load_carts() {
   // Its text is no list of carts: it is kept for the user, and the world goes on without carts.
   const auto carts = parse_carts(*file.text);
   if (!carts) {
-    is_damaged_file_in_place_ = true;
+    damaged_text_ = *file.text;
     set_damaged_file_aside();
     return;
   }
@@ -49,11 +49,11 @@ void Railcart::load_carts() {
 
 /// A rename that failed, on a disk error say, is tried again at each save, so that the carts are saved once it works.
 bool Railcart::set_damaged_file_aside() {
-  if (!is_damaged_file_in_place_) return true;
+  if (!damaged_text_) return true;
   const auto aside = set_file_aside(path_, ".bad");
   core_.log(LogLevel::error, "[railcart] ", path_, " is damaged; ",
             aside ? "it is kept as " + *aside : "it cannot be set aside, and no carts are saved until it is");
-  is_damaged_file_in_place_ = !aside;
+  if (aside) damaged_text_.reset();
   return aside.has_value();
 }
 
@@ -62,7 +62,7 @@ void Railcart::save() {
   if (saves_with_world_) return;
   std::string now = text();
   // While a damaged file is in the way, only a change of the carts is worth another try at setting it aside.
-  if (is_damaged_file_in_place_ && (now == saved_text_ || !set_damaged_file_aside())) return;
+  if (damaged_text_ && (now == saved_text_ || !set_damaged_file_aside())) return;
   saved_text_ = std::move(now);
   if (const std::error_code error = write_file(path_, saved_text_))
     core_.log(LogLevel::error, "[railcart] ", path_, " cannot be written: ", error.message());
@@ -79,7 +79,19 @@ std::string Railcart::text() const {
 
 void Railcart::save_with_world(WorldFiles& files) {
   std::string now = text();
-  if (now == saved_text_ || !set_damaged_file_aside()) return;
+  if (now == saved_text_) return;
+  // A damaged file that could not be set aside at start goes aside with the save that replaces it, all or nothing.
+  if (damaged_text_) {
+    const auto aside = aside_name(path_, ".bad");
+    if (!aside) {
+      core_.log(LogLevel::error, "[railcart] ", path_, " is damaged; no name to keep it under can be found, and no ",
+                "carts are saved until there is");
+      return;
+    }
+    files.write(std::string_view(*aside).substr(aside->rfind('/') + 1), *damaged_text_, FileAccess::usual);
+    core_.log(LogLevel::error, "[railcart] ", path_, " is damaged; it is kept as ", *aside, " with the world's save");
+    damaged_text_.reset();
+  }
   files.write(CART_FILE, now, FileAccess::usual);
   saved_text_ = std::move(now);
 }

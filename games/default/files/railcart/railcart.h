@@ -5,6 +5,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "default/base.h"
 #include "railcart/cart.h"
@@ -99,8 +100,8 @@ class Railcart {
   Core& core_;
   const base::Base& base_;
   std::string path_;
-  /// A damaged file that could not be set aside yet, and is not to be replaced before it is.
-  bool is_damaged_file_in_place_ = false;
+  /// What a damaged file holds that could not be set aside yet, and is not to be replaced before it is.
+  std::optional<std::string> damaged_text_;
   const bool saves_with_world_;
   /// What the file holds, as far as this run knows.
   std::string saved_text_;
