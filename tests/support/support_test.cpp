@@ -201,33 +201,33 @@ TEST_F(Files, NoWriteFollowsALinkOrTakesAFileItDidNotMake) {
 }
 
 TEST_F(Files, AReplacedFileKeepsItsOwnerAndANewOneTakesTheFolders) {
-  if (geteuid() != 0) GTEST_SKIP() << "only a process that may give files away sets their owner";
   namespace fs = std::filesystem;
   struct stat found {};
   const auto owner_of = [&](const std::string& file) {
     EXPECT_EQ(stat(path(file).c_str(), &found), 0) << file;
     return std::pair(found.st_uid, found.st_gid);
   };
-  constexpr auto NOBODY = std::pair<uid_t, gid_t>(65534, 65534);
+  const auto owner = owner_to_give_files_to();
   write("theirs", "old");
-  ASSERT_EQ(chown(path("theirs").c_str(), NOBODY.first, NOBODY.second), 0);
+  ASSERT_EQ(chown(path("theirs").c_str(), owner.first, owner.second), 0);
   ASSERT_FALSE(write_file(path("theirs"), "new", FileAccess::owner_only));
-  EXPECT_EQ(owner_of("theirs"), NOBODY);
+  EXPECT_EQ(owner_of("theirs"), owner);
   ASSERT_FALSE(write_synced_file(path("theirs.saving"), "newer", path("theirs")));
-  EXPECT_EQ(owner_of("theirs.saving"), NOBODY);
+  EXPECT_EQ(owner_of("theirs.saving"), owner);
 
   fs::create_directory(path("world"));
-  ASSERT_EQ(chown(path("world").c_str(), NOBODY.first, NOBODY.second), 0);
+  ASSERT_EQ(chown(path("world").c_str(), owner.first, owner.second), 0);
   ASSERT_FALSE(write_file(path("world/auth.txt"), "accounts", FileAccess::owner_only));
   ASSERT_FALSE(make_file_to_add_to(path("world/loam.log")));
-  for (const char* file : {"world/auth.txt", "world/loam.log"}) EXPECT_EQ(owner_of(file), NOBODY) << file;
+  for (const char* file : {"world/auth.txt", "world/loam.log"}) EXPECT_EQ(owner_of(file), owner) << file;
   EXPECT_EQ(found.st_mode & 0777, 0666 & ~umask_now());
 
-  // A process that may not give files away still writes, as their owner.
+  // A process that may not give a file to the owner of the one that it replaces still writes it, with the folder's
+  // owner: as root, the other user replaces root's file; elsewhere the process replaces a file of its own.
   write("world/root's", "old");
   fs::permissions(path(""), fs::perms::others_exec, fs::perm_options::add);
   EXPECT_EQ(run_as_other_user([&] { return write_file(path("world/root's"), "new") ? 1 : 0; }), 0);
-  EXPECT_EQ(owner_of("world/root's"), NOBODY);
+  EXPECT_EQ(owner_of("world/root's"), owner);
   EXPECT_EQ(read("world/root's"), "new");
 }
 

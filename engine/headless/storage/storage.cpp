@@ -61,9 +61,11 @@ std::int64_t check_format(SqlConnection& connection) {
   return version;
 }
 
-/// A world that root makes anew in another's folder is the folder owner's, and so are the journals that follow it.
+/// A world made anew takes its folder's owner and group, where the process may give them: root always, so that one run
+/// as root leaves a user's world theirs; another user the folder's group where it belongs to it. As root, the journals
+/// that follow take the world's owner.
 void give_to_owner_of_folder(const std::string& path) {
-  if (path == Storage::IN_MEMORY || geteuid() != 0) return;
+  if (path == Storage::IN_MEMORY) return;
   struct stat folder {};
   const std::string parent = std::filesystem::absolute(path).parent_path().string();
   if (stat(parent.c_str(), &folder) != 0) return;

@@ -16,6 +16,7 @@
 #include "engine/headless/storage/sqlite.h"
 #include "tests/fixture/failing_disk.h"
 #include "tests/fixture/scene.h"
+#include "tests/fixture/unreadable_file.h"
 
 namespace loam::headless {
 namespace {
@@ -135,10 +136,9 @@ TEST_F(WorldFile, ListsTheBlocksOfABoxWithTheWaitingChanges) {
 }
 
 TEST_F(WorldFile, ANewWorldAndItsJournalAreTheFoldersOwners) {
-  if (geteuid() != 0) GTEST_SKIP() << "only a process that may give files away sets their owner";
-  constexpr uid_t NOBODY = 65534;
+  const auto owner = owner_to_give_files_to();
   std::filesystem::create_directory(path("theirs"));
-  ASSERT_EQ(chown(path("theirs").c_str(), NOBODY, NOBODY), 0);
+  ASSERT_EQ(chown(path("theirs").c_str(), owner.first, owner.second), 0);
   Storage storage(path("theirs/world.sqlite"));
   storage.store(PLAYERS, "bob", "x");
   storage.commit();
@@ -146,7 +146,7 @@ TEST_F(WorldFile, ANewWorldAndItsJournalAreTheFoldersOwners) {
   for (const char* name : {"theirs/world.sqlite", "theirs/world.sqlite-journal"}) {
     struct stat found {};
     ASSERT_EQ(stat(path(name).c_str(), &found), 0) << name;
-    EXPECT_EQ(std::pair(found.st_uid, found.st_gid), std::pair(NOBODY, NOBODY)) << name;
+    EXPECT_EQ(std::pair(found.st_uid, found.st_gid), owner) << name;
   }
 }
 
