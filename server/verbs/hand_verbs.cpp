@@ -1,4 +1,6 @@
 // What a player does to the world with the wielded item.
+#include <algorithm>
+
 #include "beds/bed_api.h"
 #include "builtin/game/item_entity.h"
 #include "doors/doors.h"
