@@ -281,6 +281,16 @@ TEST_F(DroppedItems, DriftDownstreamInFlowingLiquid) {
   EXPECT_EQ(drift(along_z), (Vec3{0, 0, -1}));
 }
 
+TEST_F(DroppedItems, AndFallingNodesAreGoneAtTheBottomOfTheMap) {
+  const Vec3 bottom{0, -MAP_LIMIT, 0};
+  alice.move(bottom + Vec3{0, 0, -8});
+  drop("test:rock", bottom.raised(2));
+  spawn("__builtin:falling_node", bottom.raised(3), "test:sand");
+  wait(3);
+  EXPECT_THAT(dropped_items(), IsEmpty());
+  EXPECT_THAT(entities("__builtin:falling_node"), IsEmpty());
+}
+
 TEST_F(DroppedItems, LeaveASolidNode) {
   fill({-1, -1, -1}, {1, 1, 1}, "test:rock");
   put({1, 0, 0}, "air");
