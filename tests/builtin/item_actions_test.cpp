@@ -309,6 +309,40 @@ TEST_F(DroppedItems, AgeWhileUnloadedAndExpire) {
   EXPECT_THAT(dropped_items(), ElementsAre("test:sand 2"));
 }
 
+TEST_F(DroppedItems, LastSixHundredSecondsUnlessTheirTimeIsZeroOrLess) {
+  const struct {
+    const char* time_to_live;
+    double age;
+    bool lasts;
+  } cases[] = {{"", 599, true}, {"", 601, false}, {"0", 1e6, true}, {"-1", 1e6, true}};
+  for (const auto& [time_to_live, age, lasts] : cases) {
+    set("item_entity_ttl", time_to_live);
+    restart();
+    lay_floor();
+    drop("test:rock", {0, 1, 0}).age = age;
+    step();
+    EXPECT_EQ(dropped_items().size(), lasts ? 1 : 0) << '"' << time_to_live << "\" " << age;
+    for (Object* item : entities("__builtin:item")) item->remove();
+    step();
+  }
+}
+
+TEST_F(DroppedItems, AreCollectedWhileItemCollectionIsOnInAnyOfItsWords) {
+  const std::pair<const char*, bool> cases[] = {{"Y", true},  {"yes", true}, {"TRUE", true},   {"2", true},
+                                                {"n", false}, {"No", false}, {"False", false}, {"0", false}};
+  for (const auto& [word, collects] : cases) {
+    set("item_collection", word);
+    restart();
+    lay_floor();
+    const Names before = alice.stacks();
+    drop("test:rock", alice->get_pos().raised(1));
+    wait(1);
+    EXPECT_EQ(alice.stacks() != before, collects) << word;
+    for (Object* item : entities("__builtin:item")) item->remove();
+    step();
+  }
+}
+
 TEST_F(DroppedItems, APunchTakesWhatFitsAndOneWithoutPocketsDestroys) {
   lay_floor();
   alice->get_inventory().add_item("main", concat("test:rock ", 36 * 64 - 4));
