@@ -309,6 +309,17 @@ TEST_F(ChatCommands, ItemsAndPlayers) {
   EXPECT_FALSE(world().connection("bob"));
 }
 
+TEST_F(ChatCommands, KillIsRefusedOnlyWhereDamageIsSetOff) {
+  alice.grant("server");
+  set("enable_damage", "");
+  restart();
+  bob.join();
+  EXPECT_EQ(alice.say("/kill bob"), "bob has been killed.");
+  set("enable_damage", "false");
+  restart();
+  EXPECT_EQ(alice.say("/kill bob"), "Players can't be killed, damage has been disabled.");
+}
+
 TEST_F(ChatCommands, TimeWeatherAndSettings) {
   alice.grant("settime,weather");
   expect_answers(alice, {{"/time", "Current time is 12:00"},
