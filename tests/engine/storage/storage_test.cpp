@@ -322,7 +322,7 @@ TEST_F(HotJournal, ALookThatFailsStopsTheOpenAndTheJournalStaysForTheNext) {
         return std::error_code{};
       return std::error_code(error, std::generic_category());
     });
-    EXPECT_THAT(error_on_opening(), HasSubstr(concat("whether ", file, "-journal is there cannot be told (",
+    EXPECT_THAT(error_on_opening(), HasSubstr(concat("/world.sqlite-journal is there cannot be told (",
                                                      std::generic_category().message(error), ")")));
     set_file_fault(nullptr);
     EXPECT_TRUE(read("world.sqlite-journal") == journal);
