@@ -133,8 +133,10 @@ int open_file(sqlite3_vfs*, const char* path, sqlite3_file* file, int flags, int
   const int result = usual->xOpen(usual, path, ours.real, flags, &given);
   if (out_flags) *out_flags = given;
   // Where the usual file has methods, SQLite closes it even after a failure, and so through ours.
-  if (ours.real->pMethods) ours.base.pMethods = &METHODS;
-  if (result != SQLITE_OK || !(flags & SQLITE_OPEN_READWRITE) || !(given & SQLITE_OPEN_READONLY)) return result;
+  if (!ours.real->pMethods) return result;
+  ours.base.pMethods = &METHODS;
+  if (result != SQLITE_OK || !path || !(flags & SQLITE_OPEN_READWRITE) || !(given & SQLITE_OPEN_READONLY))
+    return result;
 
   // The usual layer falls back to reading a file that cannot be opened for writing, and every save would fail. What
   // refused the writing is asked again, for the reason.
