@@ -9,9 +9,11 @@
 
 #include <algorithm>
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <tuple>
 
 #include "engine/headless/storage/sqlite.h"
 #include "engine/headless/storage/staged_files.h"
@@ -422,6 +424,49 @@ TEST_F(Program, AFileOfTheRulesThatCannotBeReadStopsTheStartAndIsLeftAsItIs) {
     return run_program(arguments, stream, stream);
   });
   expect_refusal(status, folder.read("output").value_or(""), carts, "Permission denied");
+}
+
+TEST_F(Program, ALinkAFIFOOrAReadOnlyFileAtTheWorldsDatabaseStopsTheStartAndIsLeftAsItIs) {
+  namespace fs = std::filesystem;
+  ASSERT_EQ(play("echo started"), 0);
+  const std::string outside = folder.path("outside");
+  enum class Kind { link, fifo };
+  for (const auto& [name, kind, reason] :
+       {std::tuple{"world.sqlite", Kind::link, "is a symbolic link, which is never followed"},
+        {"world.sqlite", Kind::fifo, "is a FIFO, not a regular file"},
+        {"world.sqlite-journal", Kind::link, "is a symbolic link, which is never followed"},
+        {"world.sqlite-journal", Kind::fifo, "is a FIFO, not a regular file"}}) {
+    const std::string file = folder.path(concat("world/", name));
+    const std::string kept = folder.path("kept");
+    if (fs::exists(file)) fs::rename(file, kept);
+    if (kind == Kind::link)
+      fs::create_symlink(outside, file);
+    else
+      ASSERT_EQ(mkfifo(file.c_str(), S_IRUSR | S_IWUSR), 0);
+    EXPECT_EQ(play("echo started"), 1) << name;
+    EXPECT_THAT(split(out.str() + errors.str(), "\n"), ElementsAre(HasSubstr(concat('/', name, ' ', reason))));
+    EXPECT_EQ(fs::symlink_status(file).type(), kind == Kind::link ? fs::file_type::symlink : fs::file_type::fifo);
+    EXPECT_FALSE(fs::exists(outside)) << name;
+    fs::remove(file);
+    if (fs::exists(kept)) fs::rename(kept, file);
+  }
+
+  // As when another user has put it there, or the file is closed to its owner too.
+  const std::string world = folder.path("world/world.sqlite");
+  const std::string before = *folder.read("world/world.sqlite");
+  give_to_other_user(folder.path(""));
+  chmod(world.c_str(), S_IRUSR | S_IRGRP | S_IROTH);
+  if (geteuid() == 0) lchown(world.c_str(), 0, 0);
+  const std::string output = folder.path("output");
+  const int status = run_as_other_user([&] {
+    std::ofstream stream(output);
+    return run_program(arguments, stream, stream);
+  });
+  EXPECT_EQ(status, 1);
+  EXPECT_THAT(split(folder.read("output").value_or(""), "\n"),
+              ElementsAre(AllOf(HasSubstr(world), HasSubstr("opens only for reading: writing is refused (Permission "
+                                                            "denied), and a run that could not save is not started"))));
+  EXPECT_TRUE(folder.read("world/world.sqlite") == before);
 }
 
 TEST_F(Program, NewAccountsAreClosedToOthersAndAnOwnersChoiceStays) {
