@@ -54,6 +54,8 @@ void Console::start() {
 
 void Console::run(std::string_view line) {
   ++line_number_;
+  // Such as a command of the rules that failed to write or read what it was for: "/auth_save", "/auth_reload".
+  const int errors_before = output.errors_logged();
   try {
     interpret(line);
   } catch (const LineError& mistake) {
@@ -64,6 +66,7 @@ void Console::run(std::string_view line) {
   } catch (const std::exception& failure) {
     fail_with(failure);
   }
+  if (output.errors_logged() > errors_before) has_errors_ = true;
   output.flush();
 }
 

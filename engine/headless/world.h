@@ -58,7 +58,7 @@ class World {
   void step();
   /// Lets the rules add their files, and saves the world as it is, in one transaction, with them and with what was
   /// written to files() since. Throws StorageError; then nothing of this save is lasting, and it all waits for the
-  /// next.
+  /// next. Throws IncompleteSave once the rest is saved, where the rules left a file out.
   void checkpoint();
   /// The files that go with the next save.
   WorldFiles& files();

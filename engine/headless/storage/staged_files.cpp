@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <utility>
 
 #include "engine/headless/storage/byte_stream.h"
 #include "support/files.h"
@@ -97,7 +98,13 @@ void StagedFiles::write(std::string_view name, std::string_view text, FileAccess
   waiting_.insert_or_assign(std::string(name), Text{std::string(text), access});
 }
 
+void StagedFiles::leave_out(std::string_view name, std::string_view reason) {
+  left_out_ += concat(left_out_.empty() ? "" : "; ", name, " is left out, and the rest is saved: ", reason);
+}
+
 void StagedFiles::commit() {
+  // The rules tell again at the next save what they cannot hand to it.
+  const std::string left_out = std::exchange(left_out_, {});
   settle_unknown_outcome();
   prepare();
   try {
@@ -125,6 +132,7 @@ void StagedFiles::commit() {
   waiting_.clear();
   interruption();
   move_into_place();
+  if (!left_out.empty()) throw IncompleteSave(left_out);
 }
 
 void StagedFiles::close() {

@@ -32,10 +32,12 @@ class StagedFiles final : public WorldFiles {
 
   /// Waits for the next commit. A later text for the same file replaces an earlier one.
   void write(std::string_view name, std::string_view text, FileAccess access) override;
+  /// Fails the next commit once it is done.
+  void leave_out(std::string_view name, std::string_view reason) override;
 
   /// Commits the storage, and with it the files written since the last commit. Throws StorageError when a file cannot
   /// be read or written, or the database not committed; then the database and the files are as of the last save, and
-  /// all of it waits for the next commit.
+  /// all of it waits for the next commit. Throws IncompleteSave after the commit where a file was left out of it.
   void commit();
 
   /// After the last commit of a run: takes the note out of the storage, so that the same play leaves the same
@@ -73,6 +75,8 @@ class StagedFiles final : public WorldFiles {
   };
   /// Texts that wait for the next commit.
   std::map<std::string, Text, std::less<>> waiting_;
+  /// Why files were left out of the next commit, or "".
+  std::string left_out_;
   struct Staged {
     Text text;
     std::string path;
