@@ -207,6 +207,12 @@ int every_nth() {
   return std::max(1, wanted ? std::atoi(wanted) : 7);
 }
 
+std::string one_a_paragraph(const std::vector<std::string>& faults) {
+  std::string all;
+  for (const std::string& fault : faults) all += fault + "\n";
+  return all;
+}
+
 /// The slots and privileges that a run printed.
 std::string held(const std::string& output) {
   std::string held;
@@ -271,6 +277,7 @@ TEST_F(FailingSave, AWorldIsAlwaysAsOfOneReportedSaveAndTheNextSaveWorks) {
                                        call_name(calls[call].call), ' ', fs::path(calls[call].path).filename().string(),
                                        ") failing with ", std::error_code(error, std::generic_category()).message());
       const std::string output = play_on_copy(left, [&] { disk->fail({}, static_cast<int>(call + 1), error); });
+      const int play_status = status;
       const std::string failing = between(output, "failing save\n", "fault gone\n");
       const bool reported = contains(failing, "  saved\n");
       const bool came = disk->failures() == 1 && disk->last_failure().starts_with(call_name(calls[call].call));
@@ -284,7 +291,7 @@ TEST_F(FailingSave, AWorldIsAlwaysAsOfOneReportedSaveAndTheNextSaveWorks) {
         fault(concat("the save said \"saved\", but a start after it finds\n", found_left, "  not\n", saved_first));
       else if (found_left != saved_first && found_left != before)
         fault(concat("a start after the failed save finds\n", found_left, "  which no save left"));
-      if (contains(failing, "log error") && status != EXIT_FAILURE)
+      if (contains(failing, "log error") && play_status != EXIT_FAILURE)
         fault("the failing save logged an error, yet the program's exit status is 0");
       if (!contains(between(output, "fault gone\n", "later save\n"), "  saved\n"))
         fault("the later save did not say \"saved\"");
@@ -294,11 +301,7 @@ TEST_F(FailingSave, AWorldIsAlwaysAsOfOneReportedSaveAndTheNextSaveWorks) {
   }
   std::cout << "failure points covered: " << covered << " of " << points << " (" << calls.size()
             << " calls of one save)\n";
-  EXPECT_THAT(faults, testing::IsEmpty()) << [&] {
-    std::string all_faults;
-    for (const std::string& fault : faults) all_faults += fault + "\n";
-    return all_faults;
-  }();
+  EXPECT_THAT(faults, testing::IsEmpty()) << one_a_paragraph(faults);
 }
 
 TEST_F(FailingSave, AStartAfterAKillInASaveIsAsOfOneSaveWhateverCallFails) {
@@ -361,11 +364,7 @@ TEST_F(FailingSave, AStartAfterAKillInASaveIsAsOfOneSaveWhateverCallFails) {
   }
   std::cout << "failure points covered: " << covered << " of " << points << " (starts after " << kills.size()
             << " kills)\n";
-  EXPECT_THAT(faults, testing::IsEmpty()) << [&] {
-    std::string all_faults;
-    for (const std::string& fault : faults) all_faults += fault + "\n";
-    return all_faults;
-  }();
+  EXPECT_THAT(faults, testing::IsEmpty()) << one_a_paragraph(faults);
 }
 
 }  // namespace
