@@ -15,6 +15,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/api/host.h"
 #include "engine/api/server.h"
@@ -27,7 +28,9 @@ class StagedFiles final : public WorldFiles {
  public:
   using Log = std::function<void(LogLevel, std::string_view)>;
 
-  /// Finishes or clears away what the last save left. Throws StorageError when a file cannot be moved into place.
+  /// Finishes or clears away what the last save left. Throws StorageError, having removed no copy that the last
+  /// commit names, when the folder cannot be listed or synced, or a copy cannot be moved into place or a leftover
+  /// removed: the next start tries again.
   StagedFiles(std::string folder, Storage& storage, Log log);
 
   /// Waits for the next commit. A later text for the same file replaces an earlier one.
@@ -50,8 +53,10 @@ class StagedFiles final : public WorldFiles {
  private:
   std::string path(std::string_view name) const;
   void recover(std::uint64_t generation, const Names& names);
-  /// Removes a copy that no commit names, and says so.
-  void remove_leftover(const std::filesystem::path& file);
+  /// Throws StorageError when the folder cannot be listed.
+  std::vector<std::string> entries_of_folder() const;
+  /// Removes a copy that no commit names, and says so. Throws StorageError when it cannot.
+  void remove_leftover(const std::string& file);
   /// The first time that a save is handed a file, what an earlier save of it left without reaching its commit goes.
   void learn_name(const std::string& name);
   /// Writes the waiting texts beside their files and notes them in the storage; on failure removes what it wrote.
