@@ -26,8 +26,8 @@ void play_lines(Console& console, LineReader& input) {
 int run_world(const Arguments& arguments, Output& output) {
   StopSignals signals;
   LineReader input(arguments.script, signals);
-  WorldFolder folder(arguments.world, arguments.settings);
-  output.keep_log_in(folder.log_path());
+  WorldFolder folder(arguments.world, arguments.settings,
+                     [&](const std::string& log_path) { output.keep_log_in(log_path); });
   folder.report_to([&](LogLevel level, std::string_view text) { output.log(level, text); });
 
   const headless::WorldOptions options{

@@ -128,20 +128,33 @@ TEST_F(Program, KeepsTheWorldAndItsSettingsButNoOverrideOrPassword) {
                                Not(HasSubstr("too late"))));
 }
 
-TEST_F(Program, ASpawnPointOffTheMapIsNamedOnceAndPlayersStartOnTheMap) {
+TEST_F(Program, ASpawnPointThatCannotBeUsedIsNamedOnceWithItsSourceAndGivesWayToTheFilesOrTheMaps) {
+  struct Case {
+    const char *file, *run, *warning, *pos;
+  };
   const auto settings = arguments.settings;
-  for (const auto& [value, reason] : {std::pair{"40000,0,0", "lies outside the map"},
-                                      {"(0,-1e308,0)", "lies outside the map"},
-                                      {"junk", "is no position"}}) {
-    arguments.world = folder.path(concat("world", value));
+  int world = 0;
+  for (const auto& [file, run, warning, pos] : {
+           Case{"", "40000,0,0", R"(--set static_spawnpoint: "40000,0,0" lies outside the map, so it counts as unset)",
+                "0,0,0"},
+           {"", "(0,-1e308,0)",
+            R"x(--set static_spawnpoint: "(0,-1e308,0)" lies outside the map, so it counts as unset)x", "0,0,0"},
+           {"junk", "", R"(: line 1: static_spawnpoint: "junk" is no position, so it counts as unset)", "0,0,0"},
+           {"1,2,3", "junk", R"(--set static_spawnpoint: "junk" is no position, so 1,2,3 is used, from line 1 of )",
+            "1,2,3"},
+       }) {
+    arguments.world = folder.path(concat("world", ++world));
+    folder.write(concat("world", world, "/loam.conf"), concat("static_spawnpoint = ", file, "\n"));
     arguments.settings = settings;
-    arguments.settings.push_back(concat("static_spawnpoint=", value));
-    EXPECT_EQ(play("me"), 0);
-    const std::string warning = concat("log warning: The setting static_spawnpoint ", reason, ": \"", value,
-                                       "\"; players spawn where the map chooses instead");
+    arguments.settings.push_back(concat("static_spawnpoint=", run));
+    EXPECT_EQ(play("me\nsay /spawn"), 0);
     const Names lines = split(out.str(), "\n");
-    EXPECT_EQ(std::ranges::count(lines, warning), 1) << out.str();
-    EXPECT_THAT(lines, Contains("prop pos: 0,0,0")) << value;
+    EXPECT_EQ(std::ranges::count_if(lines, [](const std::string& line) { return contains(line, "static_spawnpoint"); }),
+              1)
+        << out.str();
+    EXPECT_THAT(lines, Contains(AllOf(StartsWith("log warning: "), HasSubstr(warning)))) << run;
+    EXPECT_THAT(lines, Contains(concat("prop pos: ", pos))) << run;
+    EXPECT_THAT(lines, Contains(HasSubstr(*pos == '0' ? "The spawn point is not set!" : "Teleporting to spawn...")));
   }
 }
 
@@ -283,9 +296,12 @@ TEST_F(Program, NamesEachSettingThatCannotBeReadOnceAndStillPlays) {
 TEST_F(Program, AnEmptyOrUnreadableValueGivesWayAsWarnedAndTheOneInUseIsSaidBesideWhatSetAnswers) {
   arguments.multiplayer = true;
   arguments.settings = {"mg_name=", "active_block_range=1", "mobs_spawn=false", "name=admin", "enable_damage=maybe"};
-  folder.write("world/loam.conf",
-               "enable_damage = true\nmg_name = singlenode\ndefault_privs =\nmobs_animal:cow = junk\n");
-  EXPECT_EQ(play("join admin\njoin bob\nas admin\n/privs bob\n/set enable_damage\n/set mg_name\n/set time_speed\n"
+  folder.write(
+      "world/loam.conf",
+      "enable_damage = true\nmg_name = singlenode\ndefault_privs =\nmobs_animal:cow = junk\nitem_entity_ttl =\n"
+      "language =\n");
+  EXPECT_EQ(play("join admin\njoin bob\nas admin\n/privs bob\n/set enable_damage\n/set mg_name\n/set item_entity_ttl\n"
+                 "/set language\n/set time_speed\n"
                  "/set time_speed -5\n/set time_speed\nas bob\n/set time_speed"),
             0);
   Names lines = split(out.str(), "\n");
@@ -303,12 +319,14 @@ TEST_F(Program, AnEmptyOrUnreadableValueGivesWayAsWarnedAndTheOneInUseIsSaidBesi
                          ": line 3: default_privs: the value is empty, so it names no privileges; leave it out "
                          "for the default"),
                   concat("log warning: ", conf,
-                         ": line 4: mobs_animal:cow: \"junk\" is not CHANCE,COUNT, so it counts as unset"),
+                         ": line 4: mobs_animal:cow: \"junk\" is not CHANCE,COUNT, so the rule keeps its own chance "
+                         "and count"),
                   "chat admin: Privileges of bob: ", "chat admin: enable_damage = maybe",
                   "  in use: enable_damage = true", "chat admin: mg_name = ", "  in use: mg_name = singlenode",
-                  "chat admin: time_speed = 72", R"(log warning: time_speed: "-5" is below 0, so 0 is used)",
-                  "chat admin: time_speed = -5", "  in use: time_speed = 0", "chat admin: time_speed = -5",
-                  "  in use: time_speed = 0"));
+                  "chat admin: item_entity_ttl = ", "  in use: item_entity_ttl = 600",
+                  "chat admin: language = ", "chat admin: time_speed = 72",
+                  R"(log warning: time_speed: "-5" is below 0, so 0 is used)", "chat admin: time_speed = -5",
+                  "  in use: time_speed = 0", "chat admin: time_speed = -5", "  in use: time_speed = 0"));
 }
 
 TEST_F(Program, ASignalSavesWhileWaitingForInputOrForTime) {
@@ -462,6 +480,9 @@ TEST_F(Program, AFileOfTheRulesThatCannotBeReadStopsTheStartAndIsLeftAsItIs) {
                                   const std::string& reason) {
     EXPECT_EQ(status, 1) << file;
     EXPECT_THAT(split(printed, "\n"), ElementsAre(AllOf(StartsWith("error: "), HasSubstr(file), HasSubstr(reason))));
+    EXPECT_THAT(split(folder.read("world/loam.log").value_or(""), "\n"),
+                Contains(AllOf(HasSubstr(" error: "), HasSubstr(file), HasSubstr(reason))))
+        << file;
     for (const auto& entry : fs::directory_iterator(folder.path("world")))
       EXPECT_FALSE(entry.path().string().starts_with(file + '.')) << entry.path();
   };
@@ -471,7 +492,8 @@ TEST_F(Program, AFileOfTheRulesThatCannotBeReadStopsTheStartAndIsLeftAsItIs) {
                                       {"beds_spawns", true},
                                       {"beds_player_spawns", false},
                                       {"homes", true},
-                                      {"armor.conf", false}}) {
+                                      {"armor.conf", false},
+                                      {"loam.conf", false}}) {
     const std::string file = folder.path(concat("world/", name));
     fs::remove(file);
     if (is_link)

@@ -401,6 +401,9 @@ TEST_F(MobSpawning, SettingsChangeOrRemoveRules) {
   set(COW, "500,3");
   set("mobs_animal:pig", "0");
   set("mobs_animal:wolf", "often,2");
+  // Set, though neither field is a number: the rule keeps its own, and says so. Empty is unset.
+  set("mobs_animal:kitten", "abc");
+  set("mobs_animal:bunny", "");
 
   StringMap<double> chances;
   for (const auto& abm : core().registered_abms())
@@ -411,6 +414,8 @@ TEST_F(MobSpawning, SettingsChangeOrRemoveRules) {
   EXPECT_THAT(log, Contains("action: [mobs] Chance setting for mobs_animal:cow changed to 500 (total: 3)"));
   EXPECT_THAT(log, Contains("action: [mobs] Chance setting for mobs_animal:wolf changed to 15000 (total: 2)"));
   EXPECT_THAT(log, Contains("warning: [mobs] mobs_animal:pig has spawning disabled"));
+  EXPECT_THAT(log, Contains("action: [mobs] Chance setting for mobs_animal:kitten changed to 10000 (total: 1)"));
+  EXPECT_THAT(log, Not(Contains(HasSubstr("mobs_animal:bunny"))));
 }
 
 TEST_F(MobSpawning, EachRuleOfTheGameHasATypedSettingOfItsMobsName) {
