@@ -10,8 +10,9 @@ build = cmake --preset $(1) $(CMAKE_FLAGS) --log-level=WARNING >/dev/null && cma
 # Each target builds in parallel by itself, and some need what one before them installs.
 .NOTPARALLEL:
 
+# Installing needs root, so this one only builds, and where that fails names the packages that are missing.
 all:
-	@$(call build,release,loam)
+	@$(call build,release,loam) || { cmake/install_packages.sh --check; exit 1; }
 
 packages:
 	@cmake/install_packages.sh

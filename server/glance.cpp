@@ -1,7 +1,5 @@
 #include "server/glance.h"
 
-#include <algorithm>
-
 #include "engine/headless/items/inventory_store.h"
 
 namespace loam {
@@ -35,12 +33,13 @@ Glance::Glance(const Console& console, const PointedThing& target) {
     seen_.push_back(player->get_inventory_formspec());
     add_inventory(core.inventories.find(InventoryLocation::of_player(player->name())));
   }
-  // A cart, say, is a detached inventory before its entity appears at the next step.
-  const std::vector<Entity*> entities = core.objects.get_active_entities();
-  seen_.push_back(
-      concat(std::ranges::count_if(entities, [](const Entity* entity) { return !entity->object().is_removed(); }),
-             " entities, ", console.world.inventories().detached_count(), " detached inventories, told ",
-             console.output.told()));
+  // By number, so that one entity that takes the place of another shows. A cart, say, is a detached inventory before
+  // its entity appears at the next step.
+  std::string entities = "entities";
+  for (const Entity* entity : core.objects.get_active_entities())
+    if (!entity->object().is_removed()) entities += concat(" #", console.world.number_of(entity->object()));
+  seen_.push_back(concat(entities, ", ", console.world.inventories().detached_count(), " detached inventories, told ",
+                         console.output.told()));
 }
 
 void Glance::add_inventory(const Inventory* inventory) {

@@ -9,8 +9,8 @@ namespace loam {
 class Glance {
  public:
   /// The pointed cells or object (where it is, how it moves, its health), the current player's own state and inventory,
-  /// how many entities are active and how many detached inventories there are, and how often a player has been told
-  /// something.
+  /// which entities are active and how many detached inventories there are, and how often a player has been told
+  /// something. Stacks count whole: name, count, wear and metadata.
   Glance(const Console& console, const PointedThing& target);
   bool operator==(const Glance&) const = default;
 

@@ -34,8 +34,9 @@ int main(int argc, char** argv) {
   CLI::App app("Runs a Loam world and stands in for its players' clients. Type `help` in it for the verbs.", "loam");
   app.add_option("--world", arguments.world, "The world's folder, made when missing (worlds/default)")
       ->type_name("DIR");
-  app.add_option("--set", arguments.settings, "A setting for this run only; may be repeated")
-      ->type_name("KEY=VALUE")
+  // One KEY=VALUE to each --set, though the help would show a list of them after one.
+  app.add_option("--set", arguments.settings, "A setting for this run only; give --set again for each one")
+      ->option_text("KEY=VALUE")
       ->allow_extra_args(false);
   app.add_option_function<std::string>(
          "--seed", [&](const std::string& text) { arguments.seed = parse_seed(text); },

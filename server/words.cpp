@@ -1,5 +1,6 @@
 #include "server/words.h"
 
+#include <algorithm>
 #include <charconv>
 #include <utility>
 
@@ -88,11 +89,13 @@ Vec3 Words::position() { return coordinates("POS (X,Y,Z)", {&Vec3::x, &Vec3::y, 
 Vec3 Words::column() { return coordinates("X,Z", {&Vec3::x, &Vec3::z}); }
 
 NodePos Words::face() {
-  constexpr std::string_view NAMES[] = {"+x", "-x", "top", "bottom", "+z", "-z"};  // As in FACE_NEIGHBOURS.
+  // As in FACE_NEIGHBOURS, with the axis' name beside each of top and bottom.
+  constexpr std::string_view NAMES[][2] = {{"+x", "+x"},     {"-x", "-x"}, {"top", "+y"},
+                                           {"bottom", "-y"}, {"+z", "+z"}, {"-z", "-z"}};
   const std::string_view text = empty() ? "top" : word("FACE");
   for (size_t side = 0; side < std::size(NAMES); ++side)
-    if (NAMES[side] == text) return FACE_NEIGHBOURS[side];
-  throw unexpected(text, "FACE (top, bottom, +x, -x, +z or -z)");
+    if (std::ranges::count(NAMES[side], text) != 0) return FACE_NEIGHBOURS[side];
+  throw unexpected(text, "FACE (top or +y, bottom or -y, +x, -x, +z or -z)");
 }
 
 std::uint64_t Words::object_number() {

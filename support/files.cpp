@@ -291,7 +291,7 @@ std::error_code list_folder(const std::string& path, std::vector<std::string>& n
   names.clear();
   const Descriptor folder(open_file(path, O_RDONLY | O_DIRECTORY));
   if (folder.number < 0) return last_error();
-  if (const std::error_code fault = file_fault(FileCall::read, path)) return fault;
+  if (const std::error_code fault = file_fault(FileCall::list, path)) return fault;
   DIR* const listing = fdopendir(dup(folder.number));
   if (!listing) return last_error();
   errno = 0;

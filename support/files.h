@@ -10,8 +10,10 @@
 
 namespace loam {
 
-/// The kinds of call to the system that the file functions make; a test may make any of them fail, as a disk might.
-enum class FileCall { open, read, write, sync, rename, remove };
+/// The kinds of call to the system that the file functions make, and the world's database its look at whether a file is
+/// there; a test may make any of them fail, as a disk might. `stat` is such a look, `list` the reading of a folder's
+/// entries.
+enum class FileCall { open, read, write, sync, rename, remove, stat, list };
 /// Gives the error that a call is to fail with, or none. For tests: it holds for the whole process.
 using FileFault = std::function<std::error_code(FileCall call, const std::string& path)>;
 void set_file_fault(FileFault fault);

@@ -14,7 +14,7 @@ constexpr Term TERMS[] = {
      "is X,Y,Z, with +y up, so that `look` is seen from above, +z at the top, +x at the right; ~ or ~N is relative "
      "to the current player, as in ~,~-1,~; the map reaches from -31000 to 31000"},
     {"#N", "is an object's number, as `objects` shows it"},
-    {"FACE", "is top (the default), bottom, +x, -x, +z or -z"},
+    {"FACE", "is top or +y (the default), bottom or -y, +x, -x, +z or -z"},
     {"SLOT", "is [PLACE/]LIST:INDEX, counted from 1, as in main:1 or 4,0,2/main:1"},
     {"PLACE", "is a POS or a detached inventory's name; left out, the current player"},
     {"VALUE", "may stand in double quotes, to hold blanks and \\n"},

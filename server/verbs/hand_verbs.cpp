@@ -1,5 +1,9 @@
 // What a player does to the world with the wielded item.
+#include <algorithm>
+
+#include "beds/bed_api.h"
 #include "builtin/game/item_entity.h"
+#include "doors/doors.h"
 #include "railcart/cart_entity.h"
 #include "server/glance.h"
 #include "server/suggestion.h"
@@ -50,6 +54,53 @@ std::optional<std::string> why_protected(const Console& console) {
   return barred ? std::optional(concat(shown(*barred), " is protected")) : std::nullopt;
 }
 
+/// "Steel Door at 8,0,8 is admin's", where only another player may open or dig the door there; else nothing.
+std::optional<std::string> why_owned(const Console& console, NodePos pos) {
+  const NodeMetadata* metadata = console.core.map.find_metadata(pos);
+  const std::string* owner = metadata ? lookup(metadata->fields, doors::OWNER_KEY) : nullptr;
+  if (!owner || *owner == console.player().name()) return std::nullopt;
+  return concat(title_of(*console.core.map.get_node(pos).def), " at ", shown(pos), " is ", *owner, "'s");
+}
+
+/// The cells that placing the wielded item from the target fills, the one where it goes first. A node goes into the
+/// pointed cell when that can be built over, and else in front of it; a bed's head lies the way its placer faces, and
+/// a door takes the cell in front of the pointed face and the one above. None for an item that places no node.
+std::vector<NodePos> cells_to_fill(const Console& console, const PointedThing& target) {
+  const Core& core = console.core;
+  const Player* player = console.current_player();
+  const ItemDefinition* item = player ? player->get_wielded_item().definition() : nullptr;
+  if (!item || !target.is_node()) return {};
+  if (doors::is_door(core.content, item->name)) return {target.above, target.above.above()};
+  if (item->type != ItemType::node) return {};
+  if (const auto bed = beds::cells_of_bed(core, item->name, target, player->get_look_dir()))
+    return {bed->bottom, bed->top};
+  return {core.map.get_node(target.under).def->buildable_to ? target.under : target.above};
+}
+
+/// The nodes in some cells, to tell afterwards which of them an action changed.
+class NodesBefore {
+ public:
+  NodesBefore(const Map& map, std::vector<NodePos> cells) : map_(map) {
+    for (const NodePos pos : cells)
+      if (std::ranges::find(nodes_, pos, &std::pair<NodePos, ContentId>::first) == nodes_.end())
+        nodes_.emplace_back(pos, map.get_node(pos).id);
+  }
+
+  /// "1,0,1 is now Soil" for each that changed.
+  void note_changes(Output& output) const {
+    for (const auto& [pos, id] : nodes_)
+      if (const Node node = map_.get_node(pos); node.id != id) output.note(shown(pos), " is now ", title_of(*node.def));
+  }
+
+ private:
+  const Map& map_;
+  std::vector<std::pair<NodePos, ContentId>> nodes_;
+};
+
+std::vector<NodePos> pointed_cells(const PointedThing& target) {
+  return target.is_node() ? std::vector{target.under, target.above} : std::vector<NodePos>();
+}
+
 /// What a line names as its target: a node, an object, or nothing.
 std::string target_title(const Console& console, const PointedThing& target) {
   if (target.is_node()) return title_of(*console.core.map.get_node(target.under).def);
@@ -62,14 +113,16 @@ void dig(Console& console, Words& words) {
   words.end();
   const Node node = console.core.map.get_node(pos);
   const int lying = items_lying_near(console.core, pos);
-  const int told = console.output.told();
+  const PointedThing target = pointing_at(pos, {0, 1, 0});
+  const Glance glance(console, target);
   console.forget_barred();
   insist(console.client().dig(pos));
 
   if (console.core.map.get_node(pos).id == node.id) {
-    // Where the rules have told the player why, that is enough.
-    if (console.output.told() != told || !console.current_player()) return;
+    // Where the rules have told the player why, or done something else, that is enough.
+    if (!console.current_player() || Glance(console, target) != glance) return;
     if (const auto protection = why_protected(console)) throw Refused(*protection);
+    if (const auto owned = why_owned(console, pos)) throw Refused(*owned);
     throw Refused(title_of(*node.def), " cannot be dug as it is");
   }
   const int fell = items_lying_near(console.core, pos) - lying;
@@ -130,37 +183,35 @@ std::string why_click_did_nothing(const Console& console, const PointedThing& ta
   if (auto protection = why_protected(console)) return std::move(*protection);
   if (!target.is_node()) return concat("nothing comes of clicking ", target_title(console, target), " with ", what);
 
-  const Node under = core.map.get_node(target.under);
-  if (item && item->type == ItemType::node) {
-    // A node goes into the pointed cell when that can be built over, and else in front of it.
-    const NodePos cell = under.def->buildable_to ? target.under : target.above;
+  // The pointed node's right-click comes before placing, unless a node is placed while sneaking.
+  const bool places_first = item && item->type == ItemType::node && console.player().get_player_control().sneak;
+  if (auto owned = why_owned(console, target.under); owned && !places_first) return std::move(*owned);
+  const std::vector<NodePos> cells = cells_to_fill(console, target);
+  for (const NodePos cell : cells) {
     if (!is_valid_pos(cell)) return outside_the_map(shown(cell));
     const Node there = core.map.get_node(cell);
     if (!there.def->buildable_to)
       return concat("there is no room for ", what, ": ", shown(cell), " holds ", title_of(*there.def));
-    return concat(what, " cannot be placed at ", shown(cell));
   }
+  if (!cells.empty()) return concat(what, " cannot be placed at ", shown(cells.front()));
   if (item && item->groups.value("spawn_egg") != 0 && core.settings.is_on("only_peaceful_mobs"))
     return "no monster comes into this world while only_peaceful_mobs is on";
-  return concat("nothing comes of clicking ", title_of(*under.def), " with ", what);
+  return concat("nothing comes of clicking ", title_of(*core.map.get_node(target.under).def), " with ", what);
 }
 
 void click(Console& console, Words& words) {
   const PointedThing target = read_target(console, words);
   require_pointable(console, target, "click");
-  const Map& map = console.core.map;
-  const std::pair<NodePos, ContentId> before[] = {{target.under, map.get_node(target.under).id},
-                                                  {target.above, map.get_node(target.above).id}};
+  std::vector<NodePos> cells = pointed_cells(target);
+  std::ranges::copy(cells_to_fill(console, target), std::back_inserter(cells));
+  const NodesBefore before(console.core.map, cells);
   const Glance glance(console, target);
   console.forget_barred();
   insist(console.client().click(target));
 
   if (console.current_player() && Glance(console, target) == glance)
     throw Refused(why_click_did_nothing(console, target));
-  if (!target.is_node()) return;
-  for (const auto& [pos, id] : before)
-    if (const Node node = map.get_node(pos); node.id != id)
-      console.output.note(shown(pos), " is now ", title_of(*node.def));
+  before.note_changes(console.output);
 }
 
 /// Why a use that changed nothing and told nothing came to nothing, as far as the console can see.
@@ -173,11 +224,13 @@ std::string why_use_did_nothing(const Console& console, const PointedThing& targ
 void use(Console& console, Words& words) {
   const PointedThing target = read_target(console, words);
   require_pointable(console, target, concat("use ", title_of(console.player().get_wielded_item()), " on"));
+  const NodesBefore before(console.core.map, pointed_cells(target));
   const Glance glance(console, target);
   console.forget_barred();
   insist(console.client().use(target));
   if (console.current_player() && Glance(console, target) == glance)
     throw Refused(why_use_did_nothing(console, target));
+  before.note_changes(console.output);
 }
 
 constexpr Verb VERBS[] = {

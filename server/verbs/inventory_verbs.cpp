@@ -81,7 +81,7 @@ ItemStack stack_in(const Console& console, const headless::Slot& slot) {
 /// How many of a stack a slot can take, whatever the rules of its inventory say.
 int room_for(const ItemStack& stack, const ItemStack& there) {
   if (there.empty()) return stack.stack_max();
-  return there.name() == stack.name() ? std::max(0, stack.stack_max() - there.count()) : 0;
+  return there.stacks_with(stack) ? std::max(0, stack.stack_max() - there.count()) : 0;
 }
 
 struct Stacks {
@@ -89,15 +89,16 @@ struct Stacks {
 };
 
 /// A move that the rules limited or declined says how many moved, and why no more. What moved either left the source
-/// or arrived: a creative inventory gives without losing, and a bin takes without keeping.
+/// or arrived: a creative inventory gives without losing, and a bin takes without keeping. Items of one name that
+/// differ in wear or metadata are other items, as two worn picks or two captured animals are.
 void require_moved(const headless::Slot& to, const Stacks& before, const Stacks& after, int asked) {
   const ItemStack& source = before.from;
   const ItemStack& destination = before.to;
-  const auto held = [&](const ItemStack& stack) { return stack.name() == source.name() ? stack.count() : 0; };
+  const auto held = [&](const ItemStack& stack) { return stack.stacks_with(source) ? stack.count() : 0; };
   const int moved = std::max(held(source) - held(after.from), held(after.to) - held(destination));
   if (moved >= asked) return;
   const std::string slot = slot_title(to);
-  if (moved <= 0 && !destination.empty() && destination.name() != source.name())
+  if (moved <= 0 && !destination.empty() && !destination.stacks_with(source))
     throw Refused("nothing moved: the stacks may not change places with ", slot);
   if (moved <= 0) throw Refused("nothing moved: ", slot, " does not take ", source.name());
   const std::string only = concat("only ", moved, " of ", asked, " moved: ");
@@ -122,8 +123,11 @@ void put(Console& console, Words& words) {
   insist(console.client().put(from, to, count));
   // Taking from the crafting result crafts the whole of it, however many were asked for.
   const bool crafts = from.list == "craftpreview";
-  require_moved(to, before, {stack_in(console, from), stack_in(console, to)},
-                crafts ? 1 : count.value_or(before.from.count()));
+  const Stacks after{stack_in(console, from), stack_in(console, to)};
+  require_moved(to, before, after, crafts ? 1 : count.value_or(before.from.count()));
+  if (!before.to.empty() && after.from == before.to && after.to == before.from)
+    console.output.note(slot_title(from), " and ", slot_title(to), " changed places: ", after.to.to_string(), " went, ",
+                        after.from.to_string(), " came");
 }
 
 /// Rows of item names, "" for an empty cell.
@@ -170,10 +174,12 @@ std::vector<Names> onto_shown_grid(const Console& console, const std::vector<Nam
   throw Refused(reason);
 }
 
+/// By the item string of one of them, so that items of a name that differ in wear or metadata count apart.
 StringMap<int> count_items(const InvRef& inventory) {
   StringMap<int> counts;
   for (const std::string_view list : {MAIN, std::string_view("craft")})
-    for (const ItemStack& stack : inventory.get_list(list)) counts[stack.name()] += stack.count();
+    for (const ItemStack& stack : inventory.get_list(list))
+      if (!stack.empty()) counts[stack.peek_item().to_string()] += stack.count();
   return counts;
 }
 
@@ -187,8 +193,8 @@ void craft(Console& console, Words& words) {
   StringMap<int> before = count_items(inventory);
   insist(console.client().craft(pattern));
 
-  for (const auto& [name, count] : count_items(inventory))
-    if (count > before[name]) console.output.note("crafted ", count - before[name], ' ', name);
+  for (const auto& [item, count] : count_items(inventory))
+    if (count > before[item]) console.output.note("crafted ", count - before[item], ' ', item);
 }
 
 /// A client sends only the fields of a form on its screen; the inventory form is always at hand.

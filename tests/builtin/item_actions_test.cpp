@@ -281,6 +281,16 @@ TEST_F(DroppedItems, DriftDownstreamInFlowingLiquid) {
   EXPECT_EQ(drift(along_z), (Vec3{0, 0, -1}));
 }
 
+TEST_F(DroppedItems, AndFallingNodesAreGoneAtTheBottomOfTheMap) {
+  const Vec3 bottom{0, -MAP_LIMIT, 0};
+  alice.move(bottom + Vec3{0, 0, -8});
+  drop("test:rock", bottom.raised(2));
+  spawn("__builtin:falling_node", bottom.raised(3), "test:sand");
+  wait(3);
+  EXPECT_THAT(dropped_items(), IsEmpty());
+  EXPECT_THAT(entities("__builtin:falling_node"), IsEmpty());
+}
+
 TEST_F(DroppedItems, LeaveASolidNode) {
   fill({-1, -1, -1}, {1, 1, 1}, "test:rock");
   put({1, 0, 0}, "air");
@@ -297,6 +307,40 @@ TEST_F(DroppedItems, AgeWhileUnloadedAndExpire) {
   unload_and_return();
   step();
   EXPECT_THAT(dropped_items(), ElementsAre("test:sand 2"));
+}
+
+TEST_F(DroppedItems, LastSixHundredSecondsUnlessTheirTimeIsZeroOrLess) {
+  const struct {
+    const char* time_to_live;
+    double age;
+    bool lasts;
+  } cases[] = {{"", 599, true}, {"", 601, false}, {"0", 1e6, true}, {"-1", 1e6, true}};
+  for (const auto& [time_to_live, age, lasts] : cases) {
+    set("item_entity_ttl", time_to_live);
+    restart();
+    lay_floor();
+    drop("test:rock", {0, 1, 0}).age = age;
+    step();
+    EXPECT_EQ(dropped_items().size(), lasts ? 1 : 0) << '"' << time_to_live << "\" " << age;
+    for (Object* item : entities("__builtin:item")) item->remove();
+    step();
+  }
+}
+
+TEST_F(DroppedItems, AreCollectedWhileItemCollectionIsOnInAnyOfItsWords) {
+  const std::pair<const char*, bool> cases[] = {{"Y", true},  {"yes", true}, {"TRUE", true},   {"2", true},
+                                                {"n", false}, {"No", false}, {"False", false}, {"0", false}};
+  for (const auto& [word, collects] : cases) {
+    set("item_collection", word);
+    restart();
+    lay_floor();
+    const Names before = alice.stacks();
+    drop("test:rock", alice->get_pos().raised(1));
+    wait(1);
+    EXPECT_EQ(alice.stacks() != before, collects) << word;
+    for (Object* item : entities("__builtin:item")) item->remove();
+    step();
+  }
 }
 
 TEST_F(DroppedItems, APunchTakesWhatFitsAndOneWithoutPocketsDestroys) {

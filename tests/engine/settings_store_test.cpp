@@ -43,6 +43,7 @@ constexpr Doubtful DOUBTFUL[] = {
     {"rollback_keep_days", "nan", R"(rollback_keep_days: "nan" is not a number, so 30 is used)", "30"},
     {"active_block_range", "1e308", R"(active_block_range: "1e308" is above 16, so 16 is used)", "16"},
     {"players_per_globalstep", "2.5", R"(players_per_globalstep: "2.5" is not a whole number, so 20 is used)", "20"},
+    {"players_per_globalstep", "0", R"(players_per_globalstep: "0" is below 1, so 1 is used)", "1"},
     {"enable_fire", "sometimes", R"(enable_fire: "sometimes" is neither true nor false, so it counts as unset)", {}},
     {"default_privs", "", "default_privs: the value is empty, so it names no privileges; leave it out for the default",
      ""},

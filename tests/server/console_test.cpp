@@ -160,9 +160,13 @@ TEST_F(ConsoleLines, WhatCannotBeDoneIsRefusedAndIsNoError) {
 TEST_F(ConsoleLines, AnActionThatTheRulesDeclineSaysWhyAndChangesNothing) {
   start({}, false, "only_peaceful_mobs = true");
   run("fill -4,-1,-4 4,-1,4 default:stone\nfill 2,0,3 3,0,3 default:stone\nfill 1,0,1 default:dirt\n"
-      "fill 1,0,2 default:water_source\nprotect 1,-1,1 1,1,2 carol\njoin bob");
-  const char* stacks[] = {"default:sword_steel", "default:dirt 5",    "default:cobble 63",  "default:cobble 10",
-                          "mobs_monster:zombie", "farming:hoe_steel", "bucket:bucket_empty"};
+      "fill 1,0,2 default:water_source\nfill -3,1,3 default:stone\nfill 0,0,-2 default:stone\n"
+      "protect 1,-1,1 1,1,2 carol");
+  console->player().set_wielded_item(console->core.stack("doors:door_steel"));
+  run("place -3,-1,-3\njoin bob\nface 0 0");
+  const char* stacks[] = {"default:sword_steel", "default:dirt 5",      "default:cobble 63",   "default:cobble 10",
+                          "mobs_monster:zombie", "farming:hoe_steel",   "bucket:bucket_empty", "doors:door_wood",
+                          "beds:bed_bottom",     "default:pick_diamond"};
   console->player().get_inventory().clear("main");
   for (int slot = 0; slot < std::ssize(stacks); ++slot)
     console->player().get_inventory().set_stack("main", slot, console->core.stack(stacks[slot]));
@@ -194,18 +198,25 @@ TEST_F(ConsoleLines, AnActionThatTheRulesDeclineSaysWhyAndChangesNothing) {
       {"submit nosuch:form a=b", R"(refused: form "nosuch:form" is not open; no form is)"},
       {"submit 1,0,1 quit=true", R"(refused: form "1,0,1" is not open; no form is)"},
       {"inv 9,9,9", "refused: there is no inventory at 9,9,9"},
+      // A door and a bed take two cells, and a steel door obeys only its placer.
+      {"wield doors:door_wood\nplace -3,-1,3", "refused: there is no room for Wooden Door: -3,1,3 holds Stone"},
+      {"wield beds:bed_bottom\nplace 0,-1,-3", "refused: there is no room for Bed: 0,0,-2 holds Stone"},
+      {"wield default:sword_steel\nclick -3,0,-3", "refused: doors:door_steel_b_1 at -3,0,-3 is alice's"},
+      {"wield default:dirt\nclick -3,1,-3", "refused: doors:door_steel_t_1 at -3,1,-3 is alice's"},
+      {"wield default:pick_diamond\ndig -3,1,-3", "refused: doors:door_steel_t_1 at -3,1,-3 is alice's"},
   };
   for (const auto& [line, refusal] : cases) EXPECT_THAT(run(line), ElementsAre(refusal)) << line;
   EXPECT_EQ(run("wield 1\ninv\nfind default:dirt\nobjects"), before);
 
   // What does move stays moved.
   EXPECT_THAT(
-      run("put main:2 main:9 10\nput main:4 main:3\ninv"),
+      run("put main:2 main:12 10\nput main:4 main:3\ninv"),
       ElementsAre("refused: only 5 of 10 moved: there were no more",
                   "refused: only 1 of 10 moved: main:3 had room for no more", "slot main:1 default:sword_steel",
                   "slot main:3 default:cobble 64", "slot main:4 default:cobble 9", "slot main:5 mobs_monster:zombie",
-                  "slot main:6 farming:hoe_steel", "slot main:7 bucket:bucket_empty", "slot main:9 default:dirt 5"));
-  const Names dropped = run("wield 9\ndrop 99\ninv");
+                  "slot main:6 farming:hoe_steel", "slot main:7 bucket:bucket_empty", "slot main:8 doors:door_wood",
+                  "slot main:9 beds:bed_bottom", "slot main:10 default:pick_diamond", "slot main:12 default:dirt 5"));
+  const Names dropped = run("wield 12\ndrop 99\ninv");
   EXPECT_THAT(dropped, AllOf(Contains("refused: only 5 of 99 dropped: there were no more"),
                              testing::Not(Contains(HasSubstr("default:dirt")))));
   EXPECT_THAT(run("wait 0.025"), IsEmpty()) << "half a step rounds up to one";
@@ -213,6 +224,44 @@ TEST_F(ConsoleLines, AnActionThatTheRulesDeclineSaysWhyAndChangesNothing) {
   console->player().set_hp(0);
   EXPECT_THAT(run("craft default:cobble"), ElementsAre("refused: bob is dead"));
   EXPECT_EQ(console->finish(), 0);
+}
+
+TEST_F(ConsoleLines, StacksOfOneItemThatDifferInWearOrMetadataChangePlacesWithoutARefusal) {
+  run("fill 0,0,2 default:chest");
+  const auto stack = [&](std::string_view item, std::string_view meta = "") {
+    ItemStack made = console->core.stack(item);
+    made.set_meta("", meta);
+    return made;
+  };
+  const ItemStack stacks[] = {stack("default:pick_steel 1 100"), stack("default:pick_steel 1 9000"),
+                              stack("mobs_animal:pig_set", "health=3"), stack("mobs_animal:pig_set", "health=9")};
+  for (int slot = 0; slot < std::ssize(stacks); ++slot)
+    console->player().get_inventory().set_stack("main", slot, stacks[slot]);
+
+  for (const char* line : {"put main:1 main:2", "put main:3 main:4", "put main:1 0,0,2/main:1"})
+    EXPECT_THAT(run(line), IsEmpty()) << line;
+  EXPECT_THAT(run("put main:2 0,0,2/main:1"), IsEmpty());
+  EXPECT_THAT(printed.str(), HasSubstr("main:2 and 0,0,2/main:1 changed places"));
+  EXPECT_THAT(
+      run("inv\ninv 0,0,2"),
+      ElementsAre(concat("slot main:2 ", stacks[1].to_string()), concat("slot main:3 ", stacks[3].to_string()),
+                  concat("slot main:4 ", stacks[2].to_string()), concat("slot main:1 ", stacks[0].to_string())));
+}
+
+TEST_F(ConsoleLines, AnActionThatChangesNodesSaysWhatEachIsNow) {
+  run("fill -2,-1,-2 2,-1,2 default:dirt\nfill 2,-1,2 default:water_source\nface 0 0");
+  const char* stacks[] = {"farming:hoe_steel", "bucket:bucket_empty", "beds:bed_bottom"};
+  for (int slot = 0; slot < std::ssize(stacks); ++slot)
+    console->player().get_inventory().set_stack("main", slot, console->core.stack(stacks[slot]));
+  const std::pair<const char*, const char*> cases[] = {
+      {"wield 1\nuse 0,-1,0 +y", "  0,-1,0 is now Soil\n"},
+      {"wield 2\nuse 2,-1,2", "  2,-1,2 is now Air\n"},
+      {"wield 3\nplace -1,-1,-1 -y", "  -1,-2,-1 is now Bed\n  -1,-2,0 is now beds:bed_top\n"},
+  };
+  for (const auto& [line, said] : cases) {
+    EXPECT_THAT(run(line), IsEmpty()) << line;
+    EXPECT_THAT(printed.str(), EndsWith(said)) << line;
+  }
 }
 
 TEST_F(ConsoleLines, ACartPlacedWithoutUsingUpTheItemIsNoRefusal) {

@@ -8,9 +8,11 @@
 
 #include <algorithm>
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <tuple>
 
 #include "engine/headless/storage/sqlite.h"
 #include "engine/headless/storage/staged_files.h"
@@ -74,7 +76,38 @@ class Program : public testing::Test {
     EXPECT_ANY_THROW(files.commit());
   }
 
+  /// Plays in a process of its own, whose input comes in turns: after each turn but the last, `between` runs once the
+  /// program has played it, before the next goes in. Gives the exit status, and the output in `printed`.
+  int converse(const Names& turns, const std::function<void(size_t turn)>& between) {
+    const std::string input_path = folder.path("input"), output_path = folder.path("output");
+    std::filesystem::remove(input_path);
+    if (mkfifo(input_path.c_str(), S_IRUSR | S_IWUSR) != 0) return -1;
+    arguments.script = input_path;
+    const pid_t child = fork();
+    if (child == 0) {
+      std::ofstream stream(output_path);
+      _exit(run_program(arguments, stream, stream));
+    }
+    const int input = open(input_path.c_str(), O_WRONLY);
+    for (size_t turn = 0; turn < turns.size(); ++turn) {
+      const bool is_last = turn + 1 == turns.size();
+      const std::string mark = concat("turn ", turn + 1), lines = turns[turn] + (is_last ? "" : "echo " + mark + "\n");
+      if (write(input, lines.data(), lines.size()) < 0 || is_last) break;
+      for (int waited = 0; folder.read("output").value_or("").find(mark + "\n") == std::string::npos; ++waited) {
+        if (waited == 3000 || waitpid(child, nullptr, WNOHANG) == child) return -1;
+        usleep(10'000);
+      }
+      between(turn);
+    }
+    close(input);
+    int status = -1;
+    waitpid(child, &status, 0);
+    printed = folder.read("output").value_or("");
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
   TestWorld folder;
+  std::string printed;
   Arguments arguments{.world = folder.path("world"),
                       .settings = {"mg_name=singlenode", "active_block_range=1", "mobs_spawn=false"},
                       .script = folder.path("script")};
@@ -433,6 +466,47 @@ TEST_F(Program, AnAccountsFileThatCannotBeReadIsNeitherReplacedNorSaidToBeSaved)
   EXPECT_EQ(folder.read("world/auth.txt"), "owner::interact:\n");
 }
 
+TEST_F(Program, AFailedReloadOrCommitOfTheAccountsEndsWithOneAndNoSaveWithoutThemSaysSaved) {
+  namespace fs = std::filesystem;
+  arguments.multiplayer = true;
+  arguments.settings.push_back("name=admin");
+  ASSERT_EQ(play("join admin\njoin bob\n"), 0);
+  const std::string accounts = *folder.read("world/auth.txt"), auth = folder.path("world/auth.txt");
+  const auto close_accounts = [&] {
+    fs::remove(auth);
+    fs::create_directory(auth);
+  };
+  const auto open_accounts = [&] {
+    fs::remove(auth);
+    folder.write("world/auth.txt", accounts);
+  };
+
+  // Each fails while the file cannot be read, and is done once it can: the run still ends with 1.
+  for (const std::string_view command : {"/auth_reload", "/auth_save"}) {
+    const int status = converse({"join admin\n", concat(command, "\n"), concat(command, "\nquit\n")},
+                                [&](size_t turn) { turn == 0 ? close_accounts() : open_accounts(); });
+    EXPECT_EQ(status, 1) << command;
+    EXPECT_THAT(printed, Not(HasSubstr("could not be saved"))) << command;
+  }
+
+  const int status =
+      converse({"join admin\n", "/auth_reload\n", "/grant bob fly\nsave\n", "/auth_reload\nsave\n"}, [&](size_t turn) {
+        if (turn == 0) close_accounts();
+        if (turn == 1) open_accounts();
+        if (turn == 2) {
+          EXPECT_EQ(folder.read("world/auth.txt"), accounts);
+        }
+      });
+  EXPECT_EQ(status, 1);
+  const Names lines = split(printed, "\n");
+  const auto after_grant = std::ranges::find(lines, "chat admin: Privileges of bob: fly interact shout");
+  ASSERT_NE(after_grant, lines.end());
+  EXPECT_THAT(*(after_grant + 1), AllOf(StartsWith("log error: The world could not be saved: auth.txt is left out"),
+                                        HasSubstr("/auth_reload takes its accounts"), HasSubstr("/auth_save writes")));
+  EXPECT_EQ(*(after_grant + 2), "turn 3");
+  EXPECT_THAT(Names(after_grant + 3, lines.end()), Contains("  saved"));
+}
+
 TEST_F(Program, AFileOfTheRulesThatCannotBeReadStopsTheStartAndIsLeftAsItIs) {
   namespace fs = std::filesystem;
   ASSERT_EQ(play("echo started"), 0);
@@ -474,6 +548,49 @@ TEST_F(Program, AFileOfTheRulesThatCannotBeReadStopsTheStartAndIsLeftAsItIs) {
     return run_program(arguments, stream, stream);
   });
   expect_refusal(status, folder.read("output").value_or(""), carts, "Permission denied");
+}
+
+TEST_F(Program, ALinkAFIFOOrAReadOnlyFileAtTheWorldsDatabaseStopsTheStartAndIsLeftAsItIs) {
+  namespace fs = std::filesystem;
+  ASSERT_EQ(play("echo started"), 0);
+  const std::string outside = folder.path("outside");
+  enum class Kind { link, fifo };
+  for (const auto& [name, kind, reason] :
+       {std::tuple{"world.sqlite", Kind::link, "is a symbolic link, which is never followed"},
+        {"world.sqlite", Kind::fifo, "is a FIFO, not a regular file"},
+        {"world.sqlite-journal", Kind::link, "is a symbolic link, which is never followed"},
+        {"world.sqlite-journal", Kind::fifo, "is a FIFO, not a regular file"}}) {
+    const std::string file = folder.path(concat("world/", name));
+    const std::string kept = folder.path("kept");
+    if (fs::exists(file)) fs::rename(file, kept);
+    if (kind == Kind::link)
+      fs::create_symlink(outside, file);
+    else
+      ASSERT_EQ(mkfifo(file.c_str(), S_IRUSR | S_IWUSR), 0);
+    EXPECT_EQ(play("echo started"), 1) << name;
+    EXPECT_THAT(split(out.str() + errors.str(), "\n"), ElementsAre(HasSubstr(concat('/', name, ' ', reason))));
+    EXPECT_EQ(fs::symlink_status(file).type(), kind == Kind::link ? fs::file_type::symlink : fs::file_type::fifo);
+    EXPECT_FALSE(fs::exists(outside)) << name;
+    fs::remove(file);
+    if (fs::exists(kept)) fs::rename(kept, file);
+  }
+
+  // As when another user has put it there, or the file is closed to its owner too.
+  const std::string world = folder.path("world/world.sqlite");
+  const std::string before = *folder.read("world/world.sqlite");
+  give_to_other_user(folder.path(""));
+  chmod(world.c_str(), S_IRUSR | S_IRGRP | S_IROTH);
+  if (geteuid() == 0) lchown(world.c_str(), 0, 0);
+  const std::string output = folder.path("output");
+  const int status = run_as_other_user([&] {
+    std::ofstream stream(output);
+    return run_program(arguments, stream, stream);
+  });
+  EXPECT_EQ(status, 1);
+  EXPECT_THAT(split(folder.read("output").value_or(""), "\n"),
+              ElementsAre(AllOf(HasSubstr(world), HasSubstr("opens only for reading: writing is refused (Permission "
+                                                            "denied), and a run that could not save is not started"))));
+  EXPECT_TRUE(folder.read("world/world.sqlite") == before);
 }
 
 TEST_F(Program, NewAccountsAreClosedToOthersAndAnOwnersChoiceStays) {

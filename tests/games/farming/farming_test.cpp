@@ -89,6 +89,28 @@ TEST_F(Farms, ASeedSproutsAnywhereButAStageWaitsForWaterAndLight) {
   EXPECT_TRUE(becomes(CROP, "farming:wheat_2", 81));
 }
 
+TEST_F(Farms, AStageGrowsAtLight13And14ButNotAt12) {
+  // A tunnel open to the noon sky at x = 0: its light falls by 1 a node, from 14 at the mouth.
+  fill({1, 0, -1}, {4, 2, 1}, "default:stone");
+  fill({1, 0, 0}, {3, 0, 0}, "farming:soil_wet");
+  fill({1, 1, 0}, {3, 1, 0}, "air");
+  dig_well({2, -2, 0});
+  for (int x = 1; x <= 3; ++x) {
+    alice.place("farming:seed_wheat", {x, 1, 0});
+    ASSERT_EQ(core().map.get_node_light({x, 1, 0}), 15 - x);
+  }
+  const auto stage = [&](int x) { return name_at({x, 1, 0}); };
+  const auto sprouted = [&] {
+    return std::ranges::none_of(std::array{1, 2, 3}, [&](int x) { return stage(x) == "farming:seed_wheat"; });
+  };
+  ASSERT_TRUE(wait_until(sprouted, 287));
+
+  wait(287);
+  EXPECT_NE(stage(1), "farming:wheat_1");
+  EXPECT_NE(stage(2), "farming:wheat_1");
+  EXPECT_EQ(stage(3), "farming:wheat_1");
+}
+
 TEST_F(Farms, SoilDriesOutOrIsCrushedButNotBesideUnloadedLand) {
   const NodePos covered{5, 0, 0}, at_the_edge{30, 0, 0};
   for (const NodePos pos : {PLOT, covered, at_the_edge}) put(pos, "farming:soil_wet");

@@ -9,6 +9,7 @@ using namespace mobs;
 using MobSaving = Pasture;
 using MobHealth = Pasture;
 using MobSpawning = Pasture;
+using MobLooks = Pasture;
 
 constexpr std::string_view COW = "mobs_animal:cow";
 
@@ -96,6 +97,17 @@ TEST_F(MobSaving, TheLifeTimerSparesAMobThatIsWatched) {
 
   EXPECT_THAT(entities("mobs_animal:pig"), IsEmpty());
   EXPECT_NEAR(the(COW).lifetimer, 20, 1);
+}
+
+TEST_F(MobLooks, AFlatListOfTexturesIsOneSetAndAChildWearsItsOwn) {
+  MobDefinition painted = dummy();
+  painted.textures = {"mobs_body.png", "mobs_eyes.png"};
+  painted.child_texture = {{"mobs_calf.png", "mobs_eyes.png"}};
+  define("painted", painted);
+
+  EXPECT_THAT(looks(add("test:painted")).textures, ElementsAre("mobs_body.png", "mobs_eyes.png"));
+  EXPECT_THAT(looks(add("test:painted", {4, 0.5, 0}, "return {child = true}")).textures,
+              ElementsAre("mobs_calf.png", "mobs_eyes.png"));
 }
 
 TEST_F(MobHealth, APunchCountsByWindUpArmorAndImmunity) {

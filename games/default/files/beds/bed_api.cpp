@@ -9,6 +9,15 @@
 namespace loam::beds {
 namespace {
 
+constexpr std::string_view BOTTOM = "_bottom", TOP = "_top";
+
+/// A bed goes into the pointed cell when that can be built over, and else in front of it; its head lies the way its
+/// placer faces.
+BedHalves<NodePos> cells_of_bed(const Map& map, const PointedThing& pointed, int facing) {
+  const NodePos bottom = map.get_node(pointed.under).def->buildable_to ? pointed.under : pointed.above;
+  return {bottom, bottom + facedir_to_dir(facing).value_or(NodePos())};
+}
+
 /// The hooks of one kind of bed.
 struct Bed {
   std::optional<NodePos> other_half(NodePos pos, Node half) const {
@@ -24,13 +33,11 @@ struct Bed {
     if (!pointed.is_node()) return stack;
 
     const int facing = placer ? dir_to_facedir(placer->get_look_dir()) : 0;
-    const Node top_node = core.content.node(top, facing);
-    const NodePos bottom_pos = core.map.get_node(pointed.under).def->buildable_to ? pointed.under : pointed.above;
-    const NodePos top_pos = bottom_pos + toward_top(top_node);
+    const auto [bottom_pos, top_pos] = cells_of_bed(core.map, pointed, facing);
     if (!is_free(core.map, top_pos) || !may_change(core, top_pos, player_name(placer))) return stack;
 
     const Placement placed = core.item_place_node(std::move(stack), placer, pointed, {.param2 = facing});
-    if (placed.pos == bottom_pos) core.map.set_node(top_pos, top_node);
+    if (placed.pos == bottom_pos) core.map.set_node(top_pos, top, facing);
     return placed.stack;
   }
 
@@ -80,9 +87,16 @@ struct Bed {
 
 NodePos toward_top(Node half) { return facedir_to_dir(half.param2).value_or(NodePos()); }
 
+std::optional<BedHalves<NodePos>> cells_of_bed(const Core& core, std::string_view name, const PointedThing& pointed,
+                                               Vec3 look_dir) {
+  if (!name.ends_with(BOTTOM) || !pointed.is_node()) return {};
+  if (!core.content.find_item(concat(name.substr(0, name.size() - BOTTOM.size()), TOP))) return {};
+  return cells_of_bed(core.map, pointed, dir_to_facedir(look_dir));
+}
+
 void BedApi::register_bed(std::string_view name, const BedDefinition& definition) {
   const std::string_view own_name = registered_name(name);
-  const Bed bed{core_, *this, concat(own_name, "_bottom"), concat(own_name, "_top")};
+  const Bed bed{core_, *this, concat(own_name, BOTTOM), concat(own_name, TOP)};
 
   ItemDefinition bottom = bed.half(definition.tiles.bottom, definition.nodebox.bottom);
   bottom.description = definition.description;
@@ -91,13 +105,13 @@ void BedApi::register_bed(std::string_view name, const BedDefinition& definition
   bottom.selection_box = fixed_box(definition.selectionbox);
   bottom.on_place = std::bind_front(&Bed::place, bed);
   bottom.after_dig_node = std::bind_front(&Bed::after_digging_bottom, bed);
-  core_.register_node(concat(name, "_bottom"), std::move(bottom));
+  core_.register_node(concat(name, BOTTOM), std::move(bottom));
 
   ItemDefinition top = bed.half(definition.tiles.top, definition.nodebox.top);
   top.groups.set("not_in_creative_inventory", 1);
   top.drop = "";
   top.on_dig = std::bind_front(&Bed::dig_top, bed);
-  core_.register_node(concat(name, "_top"), std::move(top));
+  core_.register_node(concat(name, TOP), std::move(top));
 
   core_.register_alias(own_name, bed.bottom);
   core_.register_craft(Shaped{bed.bottom, definition.recipe});

@@ -18,7 +18,7 @@ struct BedDefinition {
   BedHalves<Box> nodebox;
   /// Of the bottom node, for the whole bed.
   Box selectionbox;
-  std::vector<Names> recipe;
+  NameLists recipe;
 };
 
 class BedApi {
@@ -44,5 +44,10 @@ class BedApi {
 
 /// The step from the bottom of a bed to its top. None when the node faces no valid way.
 NodePos toward_top(Node half);
+
+/// The cells that a bed whose item is `name` takes when a player who looks along `look_dir` places it from `pointed`.
+/// Nothing when `name` is no bed's item.
+std::optional<BedHalves<NodePos>> cells_of_bed(const Core& core, std::string_view name, const PointedThing& pointed,
+                                               Vec3 look_dir);
 
 }  // namespace loam::beds

@@ -7,7 +7,6 @@
 namespace loam::doors {
 namespace {
 
-constexpr std::string_view OWNER_KEY = "doors_owner";
 /// By facing, the cell in which another door of its kind makes a door the mirrored one of a pair.
 constexpr NodePos HINGE_SIDE[] = {{-1, 0, 0}, {0, 0, 1}, {1, 0, 0}, {0, 0, -1}};
 
@@ -21,12 +20,14 @@ struct Half {
   NodePos partner_of(NodePos pos) const { return top ? pos.below() : pos.above(); }
 };
 
+std::string name_of(std::string_view door, Half half) { return concat(door, half.top ? "_t_" : "_b_", half.variant); }
+
 struct Door {
   Core& core;
   std::string name;
   bool only_placer_can_open;
 
-  std::string name_of(Half half) const { return concat(name, half.top ? "_t_" : "_b_", half.variant); }
+  std::string name_of(Half half) const { return doors::name_of(name, half); }
 
   HandResult place(ItemStack stack, Object* placer, const PointedThing& pointed) const {
     if (!pointed.is_node()) return stack;
@@ -102,6 +103,10 @@ void register_half(const Door& door, const DoorDefinition& definition, Half half
 }
 
 }  // namespace
+
+bool is_door(const Content& content, std::string_view name) {
+  return content.find_item(name_of(name, {false, 1})) && content.find_item(name_of(name, {true, 1}));
+}
 
 void register_door(Core& core, const std::string& name, const DoorDefinition& definition) {
   const Door door{core, name, definition.only_placer_can_open};

@@ -26,6 +26,12 @@ struct DoorDefinition {
 /// Registers the item `name`, and the halves of its two mirrored variants: "_b_1", "_t_1", "_b_2" and "_t_2".
 void register_door(Core& core, const std::string& name, const DoorDefinition& definition);
 
+/// Whether `name` is a door's item. A door goes into the cell in front of the pointed face and the one above that.
+bool is_door(const Content& content, std::string_view name);
+
+/// On both halves of a door that only its placer may open or dig, that player's name.
+inline constexpr std::string_view OWNER_KEY = "doors_owner";
+
 void load(Core& core);
 
 }  // namespace loam::doors
