@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -22,6 +21,7 @@
 #include "tests/fixture/test_world.h"
 #include "tests/fixture/unreadable_file.h"
 #include "tests/server/child_process.h"
+#include "tests/server/watchdog.h"
 
 namespace loam {
 namespace {
@@ -344,15 +344,67 @@ TEST_F(Program, SavesAsSoonAsTheInputPauses) {
 
 TEST_F(Program, AFailedSaveSaysSoAndLeavesTheLastGoodOne) {
   ASSERT_EQ(play("fill 1,1,1 default:stone"), 0);
-  rlimit usual{};
-  getrlimit(RLIMIT_FSIZE, &usual);
-  const rlimit full_disk{1024, usual.rlim_max};
-  setrlimit(RLIMIT_FSIZE, &full_disk);
-  const int status = play("fill 1,1,1 air\nsave\necho still running");
-  setrlimit(RLIMIT_FSIZE, &usual);
+  // A limit on the size of files, as a shell's `ulimit -f` sets, which the log and the database are already past. It
+  // holds for the program's output as well, which stays below it.
+  constexpr rlim_t LIMIT = 4096;
+  std::ofstream(folder.path("world/loam.log"), std::ios::app) << std::string(LIMIT, '#') << '\n';
+  folder.write("script", "fill 1,1,1 air\nsave\necho still running\n");
+  ChildProcess program({"--world", arguments.world, "--set", "mg_name=singlenode", folder.path("script")},
+                       folder.path("output"), LIMIT);
+  ASSERT_EQ(program.wait_while_printing(std::chrono::seconds(30)), 1);
+  const Names lines = split(folder.read("output").value_or(""), "\n");
+  const auto log_refusals = std::ranges::count_if(lines, [&](const std::string& line) {
+    return line.starts_with(concat("error: ", folder.path("world/loam.log"), " cannot be written: File too large"));
+  });
+  EXPECT_EQ(log_refusals, 1) << join(lines, "\n");
+  EXPECT_THAT(lines, AllOf(Contains(StartsWith("log error: The world could not be saved")), Contains("still running")));
 
-  EXPECT_EQ(status, 1);
-  EXPECT_THAT(out.str(), AllOf(HasSubstr("log error: The world could not be saved"), HasSubstr("still running")));
+  EXPECT_EQ(play("find default:stone"), 0);
+  EXPECT_THAT(out.str(), HasSubstr("found 1 "));
+}
+
+TEST_F(Program, AFileOfTheWorldThatIsNotARegularFileRefusesTheStartAtOnceNamingIt) {
+  ASSERT_EQ(play("fill 1,1,1 default:stone"), 0);
+  const Watchdog watchdog(60, "a start waits on a FIFO among the world's files");
+  for (const std::string name : {"loam.conf", "auth.txt", "railcart.txt", "beds_spawns", "beds_player_spawns", "homes",
+                                 "armor.conf", "loam.log"}) {
+    const std::string path = folder.path("world/" + name);
+    const bool is_there = std::filesystem::exists(path);
+    if (is_there) std::filesystem::rename(path, path + ".kept");
+    ASSERT_EQ(mkfifo(path.c_str(), S_IRUSR | S_IWUSR), 0) << name;
+
+    EXPECT_EQ(play("echo started"), 1) << name;
+    EXPECT_THAT(split(out.str() + errors.str(), "\n"),
+                ElementsAre(AllOf(StartsWith("error: " + path), HasSubstr("it is a FIFO, not a regular file"))));
+    std::filesystem::remove(path);
+    if (is_there) std::filesystem::rename(path + ".kept", path);
+  }
+}
+
+TEST_F(Program, AFifoPutAmongTheWorldsFilesDuringARunFailsTheSaveAndThePlayGoesOn) {
+  ASSERT_EQ(mkfifo(folder.path("input").c_str(), S_IRUSR | S_IWUSR), 0);
+  const int input = open(folder.path("input").c_str(), O_RDWR | O_CLOEXEC);
+  ChildProcess program({"--world", arguments.world, "--set", "mg_name=singlenode", "--set", "name=admin",
+                        "--multiplayer", folder.path("input")},
+                       folder.path("output"));
+  const auto say = [&](std::string_view lines) { ASSERT_EQ(write(input, lines.data(), lines.size()), lines.size()); };
+  say("join admin\nfill 1,1,1 default:stone\nsave\necho ready\n");
+  for (int waited = 0; !contains(folder.read("output").value_or(""), "ready\n"); ++waited) {
+    ASSERT_LT(waited, 6000) << folder.read("output").value_or("");
+    usleep(10'000);
+  }
+  const std::string settings = folder.path("world/loam.conf");
+  std::filesystem::remove(settings);
+  ASSERT_EQ(mkfifo(settings.c_str(), S_IRUSR | S_IWUSR), 0);
+  say("/set -n motto dig deep\nfill 2,1,1 default:stone\nsave\necho still running\n");
+  close(input);
+
+  ASSERT_EQ(program.wait_while_printing(std::chrono::seconds(30)), 1);
+  EXPECT_THAT(folder.read("output").value_or(""),
+              AllOf(HasSubstr(concat("log error: The world could not be saved: ", settings,
+                                     " cannot be read, and is not overwritten: it is a FIFO, not a regular file")),
+                    HasSubstr("still running")));
+  std::filesystem::remove(settings);
   EXPECT_EQ(play("find default:stone"), 0);
   EXPECT_THAT(out.str(), HasSubstr("found 1 "));
 }
