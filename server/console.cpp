@@ -103,7 +103,8 @@ int Console::finish() {
     options_.save_settings();
     world.shut_down();
   } catch (const headless::StorageError& failure) {
-    fail(concat(NOT_SAVED, failure.what()));
+    say_not_saved(failure);
+    has_errors_ = has_quit_ = true;
   } catch (const std::exception& failure) {
     fail_with(failure);
   }
@@ -115,11 +116,24 @@ int Console::finish() {
 bool Console::attempt_to_save(const std::function<void()>& write) {
   try {
     write();
+    said_left_out_.clear();
     return true;
   } catch (const std::exception& failure) {
-    output.log(LogLevel::error, concat(NOT_SAVED, failure.what()));
+    say_not_saved(failure);
     return false;
   }
+}
+
+void Console::say_not_saved(const std::exception& failure) {
+  // Until the user acts, every save, one each few seconds of play, leaves the same files out for the same reasons.
+  const auto* incomplete = dynamic_cast<const headless::IncompleteSave*>(&failure);
+  if (incomplete && incomplete->what() == said_left_out_) {
+    const bool is_one = incomplete->left_out.size() == 1;
+    return output.log(LogLevel::error, concat(NOT_SAVED, join(incomplete->left_out, ", "), is_one ? " is" : " are",
+                                              " still left out, for the reason said above"));
+  }
+  said_left_out_ = incomplete ? incomplete->what() : "";
+  output.log(LogLevel::error, concat(NOT_SAVED, failure.what()));
 }
 
 bool Console::save() {

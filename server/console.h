@@ -79,11 +79,15 @@ class Console {
   void interpret(std::string_view line);
   void fail_with(const std::exception& failure);
   bool attempt_to_save(const std::function<void()>& write);
+  /// Says why a save failed: where the same files are left out for the same reasons as the last time, in short.
+  void say_not_saved(const std::exception& failure);
 
   ConsoleOptions options_;
   std::string current_;
   std::int64_t line_number_ = 0;
   bool has_quit_ = false, has_errors_ = false, has_changes_ = true;
+  /// Why the last save left files out, as said in full, or "".
+  std::string said_left_out_;
   Clock::time_point last_save_ = Clock::now();
   /// Shared with the protection hook, which may outlive the console.
   std::shared_ptr<Claims> claims_;

@@ -304,22 +304,26 @@ std::error_code list_folder(const std::string& path, std::vector<std::string>& n
   return error;
 }
 
-std::optional<std::string> aside_name(const std::string& path, std::string_view suffix) {
+std::optional<std::string> aside_name(const std::string& path, std::string_view suffix, std::error_code& error) {
   std::string aside = concat(path, suffix);
   struct stat taken {};
-  for (int number = 2; lstat(aside.c_str(), &taken) == 0; ++number) aside = concat(path, suffix, '.', number);
-  if (errno != ENOENT) return {};
+  const auto look = [&] { return system_call(FileCall::stat, aside, [&] { return lstat(aside.c_str(), &taken); }); };
+  for (int number = 2; look() == 0; ++number) aside = concat(path, suffix, '.', number);
+  error = errno == ENOENT ? std::error_code{} : last_error();
+  if (error) return {};
   return aside;
 }
 
 std::optional<std::string> set_file_aside(const std::string& path, std::string_view suffix) {
-  auto aside = aside_name(path, suffix);
+  std::error_code error;
+  auto aside = aside_name(path, suffix, error);
   if (!aside || rename_file(path, *aside)) return {};
   return aside;
 }
 
 std::optional<std::string> copy_file_aside(const std::string& path, std::string_view text, std::string_view suffix) {
-  auto aside = aside_name(path, suffix);
+  std::error_code error;
+  auto aside = aside_name(path, suffix, error);
   if (!aside) return {};
   std::string temporary;
   if (write_temporary(*aside, text, path, FileAccess::usual, temporary)) return {};

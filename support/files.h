@@ -83,9 +83,9 @@ class FileToAddTo {
 /// The names of the entries of a folder.
 [[nodiscard]] std::error_code list_folder(const std::string& path, std::vector<std::string>& names);
 
-/// `path` + `suffix`, or when that is taken (by anything, a link too) the same with ".2", ".3" and so on. Nothing when
-/// the folder cannot be read.
-std::optional<std::string> aside_name(const std::string& path, std::string_view suffix);
+/// `path` + `suffix`, or when that is taken (by anything, a link too) the same with ".2", ".3" and so on. Nothing, with
+/// the reason in `error`, when the folder cannot be searched.
+std::optional<std::string> aside_name(const std::string& path, std::string_view suffix, std::error_code& error);
 /// Renames a file to `path` + `suffix`, or when that is taken to the same with ".2", ".3" and so on. Gives the new
 /// path.
 std::optional<std::string> set_file_aside(const std::string& path, std::string_view suffix);

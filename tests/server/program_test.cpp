@@ -507,8 +507,8 @@ TEST_F(Program, AFailedReloadOrCommitOfTheAccountsEndsWithOneAndNoSaveWithoutThe
     EXPECT_THAT(printed, Not(HasSubstr("could not be saved"))) << command;
   }
 
-  const int status =
-      converse({"join admin\n", "/auth_reload\n", "/grant bob fly\nsave\n", "/auth_reload\nsave\n"}, [&](size_t turn) {
+  const int status = converse(
+      {"join admin\n", "/auth_reload\n", "/grant bob fly\nsave\nsave\n", "/auth_reload\nsave\n"}, [&](size_t turn) {
         if (turn == 0) close_accounts();
         if (turn == 1) open_accounts();
         if (turn == 2) {
@@ -521,8 +521,11 @@ TEST_F(Program, AFailedReloadOrCommitOfTheAccountsEndsWithOneAndNoSaveWithoutThe
   ASSERT_NE(after_grant, lines.end());
   EXPECT_THAT(*(after_grant + 1), AllOf(StartsWith("log error: The world could not be saved: auth.txt is left out"),
                                         HasSubstr("/auth_reload takes its accounts"), HasSubstr("/auth_save writes")));
-  EXPECT_EQ(*(after_grant + 2), "turn 3");
-  EXPECT_THAT(Names(after_grant + 3, lines.end()), Contains("  saved"));
+  // Said in full once: every save says so again, one each few seconds of play.
+  EXPECT_EQ(*(after_grant + 2),
+            "log error: The world could not be saved: auth.txt is still left out, for the reason said above");
+  EXPECT_EQ(*(after_grant + 3), "turn 3");
+  EXPECT_THAT(Names(after_grant + 4, lines.end()), Contains("  saved"));
 }
 
 TEST_F(Program, AFileOfTheRulesThatCannotBeReadStopsTheStartAndIsLeftAsItIs) {

@@ -99,12 +99,14 @@ void StagedFiles::write(std::string_view name, std::string_view text, FileAccess
 }
 
 void StagedFiles::leave_out(std::string_view name, std::string_view reason) {
-  left_out_ += concat(left_out_.empty() ? "" : "; ", name, " is left out, and the rest is saved: ", reason);
+  left_out_.reasons +=
+      concat(left_out_.reasons.empty() ? "" : "; ", name, " is left out, and the rest is saved: ", reason);
+  left_out_.names.emplace_back(name);
 }
 
 void StagedFiles::commit() {
   // The rules tell again at the next save what they cannot hand to it.
-  const std::string left_out = std::exchange(left_out_, {});
+  const LeftOut left_out = std::exchange(left_out_, {});
   settle_unknown_outcome();
   prepare();
   try {
@@ -132,7 +134,7 @@ void StagedFiles::commit() {
   waiting_.clear();
   interruption();
   move_into_place();
-  if (!left_out.empty()) throw IncompleteSave(left_out);
+  if (!left_out.names.empty()) throw IncompleteSave(left_out.reasons, left_out.names);
 }
 
 void StagedFiles::close() {

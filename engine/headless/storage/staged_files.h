@@ -80,8 +80,11 @@ class StagedFiles final : public WorldFiles {
   };
   /// Texts that wait for the next commit.
   std::map<std::string, Text, std::less<>> waiting_;
-  /// Why files were left out of the next commit, or "".
-  std::string left_out_;
+  /// Files left out of the next commit, and why.
+  struct LeftOut {
+    std::string reasons;
+    Names names;
+  } left_out_;
   struct Staged {
     Text text;
     std::string path;

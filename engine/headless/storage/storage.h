@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/headless/map/block_pos.h"
@@ -19,7 +20,10 @@ struct StorageError : std::runtime_error {
 
 /// A save that went in without a file that the rules could not hand to it.
 struct IncompleteSave : StorageError {
-  using StorageError::StorageError;
+  IncompleteSave(const std::string& reasons, std::vector<std::string> names)
+      : StorageError(reasons), left_out(std::move(names)) {}
+  /// The files, by their names in the world's folder.
+  std::vector<std::string> left_out;
 };
 
 /// An entry of the rollback record: who changed a node, and when. What the change was is bytes to the storage.

@@ -202,17 +202,24 @@ TEST_F(Beds, SpawnsThatCannotBeReadAreNotLost) {
   EXPECT_EQ(read("beds_spawns"), "1.0 2.0 3.0 bob\n");
 }
 
-TEST_F(Beds, ADamagedFileThatCannotBeCopiedAsideGoesAsideWithTheSaveThatReplacesItOrNotAtAll) {
+TEST_F(Beds, ADamagedFileGoesAsideOnlyWithASaveThatReplacesItWhollyAndAnyOtherSaveFails) {
   const std::string damaged = "1 2 3 bob\n1 nan 3 carol\n";
   write("beds_spawns", damaged);
-  std::optional<FailingFiles> full(std::in_place, "beds_spawns.damaged", std::errc::no_space_on_device);
   make_beds_at_night();
-  alice.click(BED);
-  EXPECT_THROW(world().checkpoint(), headless::StorageError);
-  EXPECT_EQ(read("beds_spawns"), damaged);
-  EXPECT_FALSE(read("beds_spawns.damaged"));
+  // No name can be looked up for the copy; then it cannot be written, and waits for the next save.
+  for (const FileCall failing : {FileCall::stat, FileCall::open}) {
+    set_file_fault([failing](FileCall call, const std::string& path) {
+      const bool fails = call == failing && contains(path, "beds_spawns.damaged");
+      return fails ? std::make_error_code(std::errc::no_space_on_device) : std::error_code{};
+    });
+    alice.click(BED);
+    const std::string error = error_of([&] { world().checkpoint(); });
+    EXPECT_THAT(error, HasSubstr(failing == FileCall::stat ? "beds_spawns is left out" : "beds_spawns.damaged"));
+    EXPECT_EQ(read("beds_spawns"), damaged);
+    EXPECT_FALSE(read("beds_spawns.damaged"));
+  }
 
-  full.reset();
+  set_file_fault(nullptr);
   world().checkpoint();
   EXPECT_EQ(read("beds_spawns.damaged"), damaged);
   EXPECT_EQ(read("beds_spawns"), "0.0 0.0 0.5 alice\n1.0 2.0 3.0 bob\n");

@@ -217,36 +217,54 @@ TEST_F(Railways, AFileWrittenWithCarriageReturnsReadsTheSame) {
   EXPECT_THAT(cargo(), ElementsAre("default:apple"));
 }
 
-TEST_F(Railways, ADamagedFileIsSetAsideAndAFailedWriteIsLogged) {
+TEST_F(Railways, ADamagedFileIsSetAsideAtTheFirstSaveAndAFailedWriteIsLogged) {
   raises_on_save = false;
   write("railcart.txt", "return {{id = 1");
   const FailingFiles full("railcart.txt.tmp", std::errc::no_space_on_device);
-  wait(11);
+  wait(9);
+  EXPECT_EQ(read("railcart.txt"), "return {{id = 1");
+  wait(2);
   EXPECT_EQ(read("railcart.txt.bad"), "return {{id = 1");
-  EXPECT_THAT(log, Contains(testing::AllOf(StartsWith("error: "), HasSubstr("railcart.txt.bad"))));
+  EXPECT_THAT(log,
+              Contains(testing::AllOf(StartsWith("error: "), HasSubstr("railcart.txt is damaged; the world starts"))));
+  EXPECT_THAT(log, Contains(testing::AllOf(StartsWith("warning: "), HasSubstr("railcart.txt.bad"))));
   EXPECT_THAT(log, Contains(HasSubstr("railcart.txt cannot be written")));
 }
 
-TEST_F(Railways, ADamagedFileThatCannotBeSetAsideGoesAsideWithTheSaveThatReplacesItOrNotAtAll) {
-  write("railcart.txt", "return {{id = 1");
-  // The start cannot rename it, and the first save cannot write the copy of it.
-  set_file_fault([](FileCall call, const std::string& path) {
-    const bool fails = (call == FileCall::rename && path.ends_with("/railcart.txt")) ||
-                       (call == FileCall::open && contains(path, "railcart.txt.bad"));
-    return fails ? std::make_error_code(std::errc::io_error) : std::error_code{};
-  });
+TEST_F(Railways, ADamagedFileGoesAsideOnlyWithASaveThatReplacesItWhollyAndAnyOtherSaveFails) {
+  const std::string damaged = "return {{id = 1";
+  write("railcart.txt", damaged);
+  const auto is_left_alone = [&] {
+    return read("railcart.txt") == damaged && !read("railcart.txt.bad") && !read("railcart.txt.bad.2");
+  };
+  test_module = [](Core&) { throw LoadError("refused after the carts are read"); };
+  EXPECT_THAT(error_of([&] { start(); }), HasSubstr("refused after the carts are read"));
+  EXPECT_TRUE(is_left_alone());
+
+  test_module = nullptr;
   lay({0, 0, 0}, {0, 0, 0});
   place_cart({0, 0, 0});
-  EXPECT_THAT(log, Contains(HasSubstr("railcart.txt is damaged; it cannot be set aside")));
-  EXPECT_THROW(world().checkpoint(), headless::StorageError);
-  EXPECT_EQ(read("railcart.txt"), "return {{id = 1");
-  EXPECT_FALSE(read("railcart.txt.bad"));
+  EXPECT_TRUE(is_left_alone());
+  // No name can be looked up for the copy; then it cannot be written, and waits for the next save.
+  for (const FileCall failing : {FileCall::stat, FileCall::open}) {
+    set_file_fault([failing](FileCall call, const std::string& path) {
+      const bool fails = call == failing && contains(path, "railcart.txt.bad");
+      return fails ? std::make_error_code(std::errc::io_error) : std::error_code{};
+    });
+    const std::string error = error_of([&] { world().checkpoint(); });
+    if (failing == FileCall::stat) {
+      EXPECT_THAT(error, testing::AllOf(HasSubstr("railcart.txt is left out"), HasSubstr("Input/output error")));
+    }
+    EXPECT_TRUE(is_left_alone()) << error;
+  }
 
   set_file_fault(nullptr);
   world().checkpoint();
-  EXPECT_EQ(read("railcart.txt.bad"), "return {{id = 1");
+  EXPECT_EQ(read("railcart.txt.bad"), damaged);
   restart();
   EXPECT_EQ(records().size(), 1U);
+  world().checkpoint();
+  EXPECT_FALSE(read("railcart.txt.bad.2"));
 }
 
 }  // namespace

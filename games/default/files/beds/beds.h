@@ -38,8 +38,9 @@ class Beds final : public BedApi {
   void end_night(bool with_forms);
   bool receive_fields(Player& sender, std::string_view formname, const Fields& fields);
 
-  void read_older_spawns(bool is_beside_spawn_file);
-  void mend_and_convert();
+  /// Whether there is an older file to convert.
+  bool read_older_spawns(bool is_beside_spawn_file);
+  void convert();
   bool keep_damaged_aside();
   /// Once nothing damaged is in the way.
   bool write_spawns(const std::string& text);
@@ -49,10 +50,9 @@ class Beds final : public BedApi {
   bool is_singleplayer_;
   /// What a damaged file held, while it is still to be copied aside before anything replaces it.
   std::optional<std::string> damaged_text_;
-  /// The spawns that the world started with, while they are still to be written in place of a damaged or older file.
+  /// The spawns that the world started with, while they are still to be written in place of "beds_player_spawns",
+  /// which then is set aside.
   std::optional<std::string> mended_text_;
-  /// "beds_player_spawns" was read, and is to be set aside once its spawns are written.
-  bool is_converting_ = false;
   /// A spawn belongs to the bed that its sleeper lay in, which is saved with the map.
   const bool saves_with_world_;
   /// What the file holds, as far as this run knows.

@@ -1,6 +1,7 @@
 // Keeping the respawn points in the world's folder.
 #include "beds/beds.h"
 #include "beds/spawn_file.h"
+#include "default/damaged_file.h"
 #include "default/position_lines.h"
 #include "support/files.h"
 
@@ -16,40 +17,44 @@ void Beds::read_spawns() {
     spawn = std::move(parsed.spawns);
     if (!parsed.is_whole) damaged_text_ = *file.text;
   }
-  saved_text_ = base::position_lines(spawn);
-  read_older_spawns(file.text.has_value());
-  if (damaged_text_ || is_converting_) mended_text_ = base::position_lines(spawn);
-  // With an engine that raises on_save, the first save mends and converts: a start that is refused after this module
-  // has loaded leaves the folder as it was.
-  if (!saves_with_world_) mend_and_convert();
+  // What the file holds, so that a damaged one is replaced, and set aside, by the first save.
+  saved_text_ = damaged_text_.value_or(base::position_lines(spawn));
+  // The first save or write of the spawns converts, and nothing is written before: a start that is refused after this
+  // module has loaded leaves the folder as it was.
+  if (read_older_spawns(file.text.has_value())) mended_text_ = base::position_lines(spawn);
 }
 
 /// The older file's spawns join those that "beds_spawns" holds, which win where both name a player: only the game of
 /// today writes that file, so a spawn in it is the later one, and a kill in the middle of a conversion leaves both
 /// files with the same spawns.
-void Beds::read_older_spawns(bool is_beside_spawn_file) {
+bool Beds::read_older_spawns(bool is_beside_spawn_file) {
   const std::string path = core_.world_file(OLDER_FILE);
   const FileText file = read_at_load(path);
-  if (file.is_missing()) return;
+  if (file.is_missing()) return false;
   const auto older = parse_older_spawns(*file.text);
-  if (!older) return core_.log(LogLevel::warning, path, " is damaged, and is left alone");
+  if (!older) {
+    core_.log(LogLevel::warning, path, " is damaged, and is left alone");
+    return false;
+  }
   for (const auto& [name, pos] : *older) spawn.try_emplace(name, pos);
   if (is_beside_spawn_file)
     core_.log(LogLevel::warning, path, " is there beside ", core_.world_file(SPAWN_FILE),
               ": the spawns of both are taken, and where both name a player, those of ", SPAWN_FILE, ", the newer");
-  is_converting_ = true;
+  return true;
 }
 
 /// Each step writes at once, the new file before the older goes, so that a kill leaves the spawns in one file or both.
-void Beds::mend_and_convert() {
+/// A damaged "beds_spawns" in the way is copied aside first.
+void Beds::convert() {
   if (!mended_text_) return;
   const std::string text = *std::exchange(mended_text_, std::nullopt);
-  if (!keep_damaged_aside() || !write_spawns(text) || !is_converting_) return;
+  if (!keep_damaged_aside() || !write_spawns(text)) return;
   const std::string path = core_.world_file(OLDER_FILE);
   if (!set_file_aside(path, ".backup")) core_.log(LogLevel::error, "Cannot rename ", path);
 }
 
 bool Beds::save_spawns() {
+  convert();
   // A file that cannot be replaced is refused at once, and said so, also when the world's save would take it.
   if (!keep_damaged_aside()) return false;
   return saves_with_world_ || write_spawns(base::position_lines(spawn));
@@ -81,19 +86,15 @@ bool Beds::write_spawns(const std::string& text) {
 }
 
 void Beds::save_with_world(WorldFiles& files) {
-  mend_and_convert();
+  convert();
   std::string now = base::position_lines(spawn);
   if (now == saved_text_) return;
-  // A damaged file that could not be copied aside at start goes aside with the save that replaces it, all or nothing.
+  // A damaged file goes aside with the save that replaces it, all or nothing.
   if (damaged_text_) {
-    const std::string path = core_.world_file(SPAWN_FILE);
-    const auto aside = aside_name(path, ".damaged");
-    if (!aside) {
-      core_.log(LogLevel::error, "Cannot write ", path, ": it is damaged, and no name to keep it under can be found");
-      return;
-    }
-    files.write(std::string_view(*aside).substr(aside->rfind('/') + 1), *damaged_text_, FileAccess::usual);
-    core_.log(LogLevel::warning, path, " is damaged, and is kept as ", *aside, " with the world's save");
+    const auto aside = base::keep_aside_with_save(core_, files, SPAWN_FILE, *damaged_text_, ".damaged", "spawns");
+    if (!aside) return;
+    core_.log(LogLevel::warning, core_.world_file(SPAWN_FILE), " is damaged, and is kept as ", *aside,
+              " with the world's save");
     damaged_text_.reset();
   }
   files.write(SPAWN_FILE, now, FileAccess::usual);

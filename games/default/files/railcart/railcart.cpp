@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "default/damaged_file.h"
 #include "railcart/cart_entity.h"
 #include "rails/rails.h"
 #include "support/files.h"
@@ -17,7 +18,8 @@ constexpr std::string_view CART_FILE = "railcart.txt";
 Railcart::Railcart(Core& core, const base::Base& base)
     : core_(core), base_(base), path_(core.world_file(CART_FILE)), saves_with_world_(core.server.raises_on_save()) {
   load_carts();
-  saved_text_ = text();
+  // A damaged file is what the file holds, so that the first save sets it aside.
+  saved_text_ = damaged_text_.value_or(text());
   register_cart();
   core.register_globalstep(hook(&Railcart::on_globalstep, *this));
   core.register_on_shutdown([this] { save(); });
@@ -34,11 +36,13 @@ void Railcart::register_entity(std::string_view name, CartDefinition definition)
 void Railcart::load_carts() {
   const FileText file = read_at_load(path_);
   if (file.is_missing()) return;
-  // Its text is no list of carts: it is kept for the user, and the world goes on without carts.
+  // Its text is no list of carts: it is kept for the user, and the world goes on without carts. It goes aside with the
+  // first save, so that a start that is refused after this module has loaded leaves the folder as it was.
   const auto carts = parse_carts(*file.text);
   if (!carts) {
+    core_.log(LogLevel::error, "[railcart] ", path_, " is damaged; the world starts without carts, and the first save ",
+              "sets it aside");
     damaged_text_ = *file.text;
-    set_damaged_file_aside();
     return;
   }
   for (const auto& [saved, items] : *carts) {
@@ -47,12 +51,16 @@ void Railcart::load_carts() {
   }
 }
 
-/// A rename that failed, on a disk error say, is tried again at each save, so that the carts are saved once it works.
+/// A rename that failed, on a disk error say, is tried again at each save that has carts to write, so that they are
+/// saved once it works.
 bool Railcart::set_damaged_file_aside() {
   if (!damaged_text_) return true;
   const auto aside = set_file_aside(path_, ".bad");
-  core_.log(LogLevel::error, "[railcart] ", path_, " is damaged; ",
-            aside ? "it is kept as " + *aside : "it cannot be set aside, and no carts are saved until it is");
+  if (aside)
+    core_.log(LogLevel::warning, "[railcart] ", path_, " is damaged, and is kept as ", *aside);
+  else
+    core_.log(LogLevel::error, "[railcart] ", path_,
+              " is damaged, and cannot be set aside: no carts are saved until it is");
   if (aside) damaged_text_.reset();
   return aside.has_value();
 }
@@ -61,7 +69,7 @@ void Railcart::save() {
   // The world's next save takes them: a write of its own could get ahead of the players' inventories.
   if (saves_with_world_) return;
   std::string now = text();
-  // While a damaged file is in the way, only a change of the carts is worth another try at setting it aside.
+  // While a damaged file is in the way, only a save with carts to write tries again to set it aside.
   if (damaged_text_ && (now == saved_text_ || !set_damaged_file_aside())) return;
   saved_text_ = std::move(now);
   if (const std::error_code error = write_file(path_, saved_text_))
@@ -80,16 +88,12 @@ std::string Railcart::text() const {
 void Railcart::save_with_world(WorldFiles& files) {
   std::string now = text();
   if (now == saved_text_) return;
-  // A damaged file that could not be set aside at start goes aside with the save that replaces it, all or nothing.
+  // A damaged file goes aside with the save that replaces it, all or nothing.
   if (damaged_text_) {
-    const auto aside = aside_name(path_, ".bad");
-    if (!aside) {
-      core_.log(LogLevel::error, "[railcart] ", path_, " is damaged; no name to keep it under can be found, and no ",
-                "carts are saved until there is");
-      return;
-    }
-    files.write(std::string_view(*aside).substr(aside->rfind('/') + 1), *damaged_text_, FileAccess::usual);
-    core_.log(LogLevel::error, "[railcart] ", path_, " is damaged; it is kept as ", *aside, " with the world's save");
+    const auto aside = base::keep_aside_with_save(core_, files, CART_FILE, *damaged_text_, ".bad", "carts");
+    if (!aside) return;
+    core_.log(LogLevel::warning, "[railcart] ", path_, " is damaged, and is kept as ", *aside,
+              " with the world's save");
     damaged_text_.reset();
   }
   files.write(CART_FILE, now, FileAccess::usual);
