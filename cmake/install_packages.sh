@@ -1,6 +1,12 @@
 #!/usr/bin/env bash
-# Installs the Debian packages of packages.txt, and any given as arguments, that are missing.
+# Installs the Debian packages of packages.txt, and any given as arguments, that are missing. With --check first, only
+# names those that are missing and how to install them, and fails if there are any: that needs no root.
 set -euo pipefail
+check=false
+if [ "${1:-}" = --check ]; then
+  check=true
+  shift
+fi
 mapfile -t wanted < "$(dirname "$0")/../packages.txt"
 wanted+=("$@")
 
@@ -15,6 +21,10 @@ for package in "${wanted[@]}"; do
 done
 [ ${#missing[@]} -gt 0 ] || exit 0
 
+if $check; then
+  echo "Missing packages: ${missing[*]}. \`make packages\` installs them (through sudo where you are not root)." >&2
+  exit 1
+fi
 as_root=()
 [ "$(id -u)" -eq 0 ] || as_root=(sudo)
 echo "Installing: ${missing[*]}"

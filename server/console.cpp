@@ -54,6 +54,8 @@ void Console::start() {
 
 void Console::run(std::string_view line) {
   ++line_number_;
+  // Such as a command of the rules that failed to write or read what it was for: "/auth_save", "/auth_reload".
+  const int errors_before = output.errors_logged();
   try {
     interpret(line);
   } catch (const LineError& mistake) {
@@ -64,6 +66,7 @@ void Console::run(std::string_view line) {
   } catch (const std::exception& failure) {
     fail_with(failure);
   }
+  if (output.errors_logged() > errors_before) has_errors_ = true;
   output.flush();
 }
 
@@ -120,13 +123,15 @@ bool Console::attempt_to_save(const std::function<void()>& write) {
 }
 
 bool Console::save() {
+  const int errors_before = output.errors_logged();
   const bool saved = attempt_to_save([&] {
     options_.save_settings();
     world.checkpoint();
   });
   has_changes_ = !saved;
-  // A later save may succeed, but what this one would have kept may have been lost since.
-  if (!saved) has_errors_ = true;
+  // A later save may succeed, but what this one would have kept may have been lost since. A save that is kept but
+  // logged an error, such as a file that could not be moved into place after the commit, leaves work undone too.
+  if (!saved || output.errors_logged() > errors_before) has_errors_ = true;
   last_save_ = Clock::now();
   output.flush();
   return saved;

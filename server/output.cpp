@@ -2,9 +2,9 @@
 
 #include <ctime>
 #include <iomanip>
+#include <sstream>
 #include <utility>
 
-#include "support/files.h"
 #include "support/utf8.h"
 
 namespace loam {
@@ -76,10 +76,9 @@ void Output::flush() {
 }
 
 void Output::keep_log_in(const std::string& path) {
-  if (const std::error_code error = make_file_to_add_to(path))
+  if (const std::error_code error = log_.open(path))
     throw std::runtime_error(concat(path, " cannot be written: ", error.message()));
-  log_.open(path, std::ios::app);
-  if (!log_) throw std::runtime_error(concat(path, " cannot be written"));
+  log_path_ = path;
 }
 
 void Output::write_to_log(LogLevel level, std::string_view text) {
@@ -87,8 +86,13 @@ void Output::write_to_log(LogLevel level, std::string_view text) {
   const std::time_t now = std::time(nullptr);
   std::tm calendar{};
   localtime_r(&now, &calendar);
-  log_.clear();  // A disk that was full may have room again.
-  log_ << std::put_time(&calendar, "%F %T ") << level_name(level) << ": " << escaped(text) << std::endl;
+  std::ostringstream entry;
+  entry << std::put_time(&calendar, "%F %T ") << level_name(level) << ": " << escaped(text) << '\n';
+  // Each line is tried anew: a disk that was full may have room again.
+  const std::error_code failure = log_.add(entry.str());
+  if (failure && !std::exchange(has_told_of_log_, true))
+    error(concat(log_path_, " cannot be written: ", failure.message(),
+                 "; the play goes on, and the log lacks the lines that fail"));
 }
 
 void Output::log(LogLevel level, std::string_view text) {

@@ -1,9 +1,8 @@
 // All that the console prints, in the forms that scripts rely on, and the log file.
 #pragma once
 
-#include <fstream>
-
 #include "engine/headless/screen.h"
+#include "support/files.h"
 #include "support/text.h"
 
 namespace loam {
@@ -38,7 +37,8 @@ class Output final : public headless::Screen {
 
   /// From now on the whole log is appended to that file. Throws when it cannot be opened.
   void keep_log_in(const std::string& path);
-  /// To the file alone.
+  /// To the file alone. A line that cannot be written is lost, and the first such is said on the error stream: the play
+  /// goes on without it.
   void write_to_log(LogLevel level, std::string_view text);
 
   void log(LogLevel level, std::string_view text) override;
@@ -61,7 +61,9 @@ class Output final : public headless::Screen {
   bool shows_progress_ = false;
   int errors_logged_ = 0;
   int told_ = 0;
-  std::ofstream log_;
+  FileToAddTo log_;
+  std::string log_path_;
+  bool has_told_of_log_ = false;
 };
 
 }  // namespace loam

@@ -1,5 +1,6 @@
 #include "server/program.h"
 
+#include <csignal>
 #include <cstdlib>
 
 #include "server/console.h"
@@ -26,8 +27,8 @@ void play_lines(Console& console, LineReader& input) {
 int run_world(const Arguments& arguments, Output& output) {
   StopSignals signals;
   LineReader input(arguments.script, signals);
-  WorldFolder folder(arguments.world, arguments.settings);
-  output.keep_log_in(folder.log_path());
+  WorldFolder folder(arguments.world, arguments.settings,
+                     [&](const std::string& log_path) { output.keep_log_in(log_path); });
   folder.report_to([&](LogLevel level, std::string_view text) { output.log(level, text); });
 
   const headless::WorldOptions options{
@@ -44,6 +45,7 @@ int run_world(const Arguments& arguments, Output& output) {
                    .is_interrupted = [&] { return signals.arrived(); },
                    .shows_progress = on_terminal});
   console.start();
+  signals.hold();
 
   if (on_terminal)
     play_on_terminal(console, signals);
@@ -55,6 +57,8 @@ int run_world(const Arguments& arguments, Output& output) {
 }  // namespace
 
 int run_program(const Arguments& arguments, std::ostream& out, std::ostream& errors) {
+  // A write past a limit on the size of files then fails with EFBIG, which each write reports, and the play goes on.
+  std::signal(SIGXFSZ, SIG_IGN);
   Output output(out, errors, arguments.verbose);
   try {
     return run_world(arguments, output);

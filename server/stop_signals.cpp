@@ -4,17 +4,33 @@
 #include <sys/signalfd.h>
 #include <unistd.h>
 
+#include <initializer_list>
 #include <system_error>
 
 namespace loam {
 
+namespace {
+
+sigset_t signal_set(std::initializer_list<int> signals) {
+  sigset_t set;
+  sigemptyset(&set);
+  for (const int signal : signals) sigaddset(&set, signal);
+  return set;
+}
+
+}  // namespace
+
 StopSignals::StopSignals() {
-  sigset_t held;
-  sigemptyset(&held);
-  for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGPIPE, SIGXFSZ}) sigaddset(&held, signal);
-  descriptor_ = signalfd(-1, &held, SFD_NONBLOCK | SFD_CLOEXEC);
+  const sigset_t watched = signal_set({SIGINT, SIGTERM, SIGHUP, SIGPIPE});
+  descriptor_ = signalfd(-1, &watched, SFD_NONBLOCK | SFD_CLOEXEC);
   if (descriptor_ < 0) throw std::system_error(errno, std::generic_category(), "Signals cannot be watched");
+  const sigset_t held = signal_set({SIGPIPE});
   sigprocmask(SIG_BLOCK, &held, &earlier_mask_);
+}
+
+void StopSignals::hold() {
+  const sigset_t held = signal_set({SIGINT, SIGTERM, SIGHUP});
+  sigprocmask(SIG_BLOCK, &held, nullptr);
 }
 
 StopSignals::~StopSignals() {
@@ -26,7 +42,7 @@ StopSignals::~StopSignals() {
 bool StopSignals::arrived() {
   signalfd_siginfo signal;
   while (read(descriptor_, &signal, sizeof signal) > 0)
-    if (signal.ssi_signo != SIGPIPE && signal.ssi_signo != SIGXFSZ) arrived_ = true;
+    if (signal.ssi_signo != SIGPIPE) arrived_ = true;
   return arrived_;
 }
 

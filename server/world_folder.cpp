@@ -63,12 +63,15 @@ enable_damage = true
 
 }  // namespace
 
-WorldFolder::WorldFolder(std::string path, const Names& overrides) : path_(std::move(path)) {
+WorldFolder::WorldFolder(std::string path, const Names& overrides,
+                         const std::function<void(const std::string&)>& keep_log_in)
+    : path_(std::move(path)) {
   for (const std::string& assignment : overrides) override_setting(assignment);
 
   std::error_code error;
   std::filesystem::create_directories(path_, error);
   if (error) throw std::system_error(error, concat("The world folder ", quote(path_), " cannot be used"));
+  keep_log_in(log_path());
 
   storage_.emplace(file("world.sqlite"));
   files_.emplace(path_, *storage_, [this](LogLevel level, std::string_view text) { log(level, text); });

@@ -16,8 +16,11 @@ class WorldFolder {
  public:
   /// Makes what is missing, holds the world against other processes, and finishes what a save cut short left, before
   /// it reads the settings. `overrides` are KEY=VALUE, for this run only. Throws an error that names what cannot be
-  /// used.
-  WorldFolder(std::string path, const Names& overrides);
+  /// used. `keep_log_in` is given the path of loam.log as soon as the folder is there, so that what refuses the start
+  /// after that can be recorded in it.
+  WorldFolder(
+      std::string path, const Names& overrides,
+      const std::function<void(const std::string&)>& keep_log_in = [](const std::string&) {});
 
   headless::SettingsStore& settings() { return settings_; }
   headless::Storage& storage() { return *storage_; }

@@ -23,6 +23,36 @@ std::atomic<bool> has_fault = false;
 
 std::error_code last_error() { return {errno, std::generic_category()}; }
 
+/// What stands where a regular file should. A folder keeps the system's own EISDIR.
+enum class NotRegular { fifo = 1, socket, character_device, block_device, other };
+
+class NotRegularCategory final : public std::error_category {
+ public:
+  const char* name() const noexcept override { return "not a regular file"; }
+  std::string message(int kind) const override {
+    switch (static_cast<NotRegular>(kind)) {
+      case NotRegular::fifo: return "it is a FIFO, not a regular file";
+      case NotRegular::socket: return "it is a socket, not a regular file";
+      case NotRegular::character_device: return "it is a character device, not a regular file";
+      case NotRegular::block_device: return "it is a block device, not a regular file";
+      case NotRegular::other: break;
+    }
+    return "it is not a regular file";
+  }
+};
+
+const NotRegularCategory not_regular_category;
+
+std::error_code not_regular(mode_t mode) {
+  if (S_ISDIR(mode)) return std::make_error_code(std::errc::is_a_directory);
+  const NotRegular kind = S_ISFIFO(mode)   ? NotRegular::fifo
+                          : S_ISSOCK(mode) ? NotRegular::socket
+                          : S_ISCHR(mode)  ? NotRegular::character_device
+                          : S_ISBLK(mode)  ? NotRegular::block_device
+                                           : NotRegular::other;
+  return {static_cast<int>(kind), not_regular_category};
+}
+
 /// Every call to the system passes through here, so that a test can make any of them fail as a disk would. -1, with
 /// errno set, for a call that the fault fails.
 template <class Call>
@@ -36,6 +66,26 @@ auto system_call(FileCall kind, const std::string& path, Call call) -> decltype(
 
 int open_file(const std::string& path, int flags, mode_t mode = 0) {
   return system_call(FileCall::open, path, [&] { return open(path.c_str(), flags | O_CLOEXEC, mode); });
+}
+
+/// Opens a file that must be a regular one without waiting for a writer or a reader at a FIFO, which would otherwise
+/// hold the open for ever, deaf to signals. -1 with `error` set when it cannot be opened or is something else.
+int open_regular(const std::string& path, int flags, std::error_code& error) {
+  const int descriptor = open_file(path, flags | O_NONBLOCK);
+  if (descriptor < 0) {
+    // A FIFO that nobody reads refuses a write this way.
+    struct stat found {};
+    error = errno == ENXIO && stat(path.c_str(), &found) == 0 ? not_regular(found.st_mode) : last_error();
+    return -1;
+  }
+  struct stat found {};
+  if (fstat(descriptor, &found) != 0)
+    error = last_error();
+  else if (!S_ISREG(found.st_mode))
+    error = not_regular(found.st_mode);
+  if (!error) return descriptor;
+  close(descriptor);
+  return -1;
 }
 
 /// Closes its descriptor, keeping the errno of what failed before.
@@ -166,8 +216,9 @@ std::error_code write_synced_file(const std::string& path, std::string_view text
 }
 
 FileText read_file(const std::string& path) {
-  const Descriptor file(open_file(path, O_RDONLY));
-  if (file.number < 0) return {.error = last_error()};
+  std::error_code error;
+  const Descriptor file(open_regular(path, O_RDONLY, error));
+  if (file.number < 0) return {.error = error};
   std::string text;
   char buffer[16384];
   for (;;) {
@@ -203,6 +254,23 @@ std::error_code make_file_to_add_to(const std::string& path) {
   return S_ISLNK(found.st_mode) ? std::make_error_code(std::errc::too_many_symbolic_link_levels) : std::error_code{};
 }
 
+FileToAddTo::~FileToAddTo() {
+  if (descriptor_ >= 0) close(descriptor_);
+}
+
+std::error_code FileToAddTo::open(const std::string& path) {
+  if (const std::error_code error = make_file_to_add_to(path)) return error;
+  std::error_code error;
+  const int descriptor = open_regular(path, O_WRONLY | O_APPEND | O_NOFOLLOW, error);
+  if (descriptor < 0) return error;
+  if (descriptor_ >= 0) close(descriptor_);
+  descriptor_ = descriptor;
+  path_ = path;
+  return {};
+}
+
+std::error_code FileToAddTo::add(std::string_view text) { return write_all(descriptor_, path_, text); }
+
 std::error_code rename_file(const std::string& from, const std::string& to) {
   const int result = system_call(FileCall::rename, from, [&] { return std::rename(from.c_str(), to.c_str()); });
   return result == 0 ? std::error_code{} : last_error();
@@ -223,7 +291,7 @@ std::error_code list_folder(const std::string& path, std::vector<std::string>& n
   names.clear();
   const Descriptor folder(open_file(path, O_RDONLY | O_DIRECTORY));
   if (folder.number < 0) return last_error();
-  if (const std::error_code fault = file_fault(FileCall::read, path)) return fault;
+  if (const std::error_code fault = file_fault(FileCall::list, path)) return fault;
   DIR* const listing = fdopendir(dup(folder.number));
   if (!listing) return last_error();
   errno = 0;

@@ -10,8 +10,10 @@
 
 namespace loam {
 
-/// The kinds of call to the system that the file functions make; a test may make any of them fail, as a disk might.
-enum class FileCall { open, read, write, sync, rename, remove };
+/// The kinds of call to the system that the file functions make, and the world's database its look at whether a file is
+/// there; a test may make any of them fail, as a disk might. `stat` is such a look, `list` the reading of a folder's
+/// entries.
+enum class FileCall { open, read, write, sync, rename, remove, stat, list };
 /// Gives the error that a call is to fail with, or none. For tests: it holds for the whole process.
 using FileFault = std::function<std::error_code(FileCall call, const std::string& path)>;
 void set_file_fault(FileFault fault);
@@ -27,6 +29,8 @@ struct FileText {
   bool is_missing() const { return error == std::errc::no_such_file_or_directory; }
 };
 
+/// Anything but a regular file (a FIFO, a device, a socket) is refused without waiting on it, with an error whose
+/// message says what it is. A folder gives EISDIR.
 FileText read_file(const std::string& path);
 
 /// Who may read a file that is made anew. One that it replaces passes on the permissions that its owner gave it.
@@ -50,6 +54,26 @@ enum class FileAccess { usual, owner_only };
 /// Makes an empty file where there is none, owned as write_synced_file owns a new one, for a caller that then opens
 /// it to add to it. A link under the name is refused with ELOOP, never followed.
 [[nodiscard]] std::error_code make_file_to_add_to(const std::string& path);
+
+/// A file that text is only added to, such as a log. Each addition goes to its end, at once.
+class FileToAddTo {
+ public:
+  FileToAddTo() = default;
+  FileToAddTo(const FileToAddTo&) = delete;
+  FileToAddTo& operator=(const FileToAddTo&) = delete;
+  ~FileToAddTo();
+
+  /// Makes the file as make_file_to_add_to does and opens it, refusing what is not a regular file as read_file does.
+  [[nodiscard]] std::error_code open(const std::string& path);
+  bool is_open() const { return descriptor_ >= 0; }
+  /// All of `text`, or the error that stopped it, such as EFBIG past a limit on the size of files. What was written
+  /// before the error stays.
+  [[nodiscard]] std::error_code add(std::string_view text);
+
+ private:
+  std::string path_;
+  int descriptor_ = -1;
+};
 
 [[nodiscard]] std::error_code rename_file(const std::string& from, const std::string& to);
 /// A missing file is no error. A link is removed itself.

@@ -94,16 +94,16 @@ class BuiltinAuth {
   bool reload() {
     try {
       read();
-      file_is_bad_ = false;
+      reload_failure_.reset();
       is_unsaved_ = true;
     } catch (const LoadError& error) {
       core_.log(LogLevel::error, error.what());
-      file_is_bad_ = true;
+      reload_failure_ = error.what();
     }
-    return !file_is_bad_;
+    return !reload_failure_;
   }
 
-  /// A file that exists but cannot be read is not ours to replace; one that was read but holds damage is set aside.
+  /// A file that cannot be read is not ours to replace; one that a reload could not take is set aside.
   bool commit() {
     core_.log(LogLevel::action, "[AUTH] Writing authentication data to disk");
     const FileText file = read_file(auth_file_path_);
@@ -112,19 +112,30 @@ class BuiltinAuth {
       return false;
     }
     // A copy, so that the accounts file stays in place until the table replaces it.
-    if (file_is_bad_ && file.text && !copy_file_aside(auth_file_path_, *file.text, ".bad")) {
-      core_.log(LogLevel::error, auth_file_path_, " could not be set aside, and is not overwritten");
-      return false;
+    if (reload_failure_ && file.text) {
+      const auto aside = copy_file_aside(auth_file_path_, *file.text, ".bad");
+      if (!aside) {
+        core_.log(LogLevel::error, auth_file_path_, " could not be set aside, and is not overwritten");
+        return false;
+      }
+      core_.log(LogLevel::warning, auth_file_path_, ", which /auth_reload could not take, is kept as ", *aside);
     }
-    file_is_bad_ = false;
+    reload_failure_.reset();
     const std::error_code error = write_file(auth_file_path_, format_auth_file(auth_table_), FileAccess::owner_only);
     if (error) core_.log(LogLevel::error, auth_file_path_, " could not be opened for writing: ", error.message());
     return !error;
   }
 
-  /// A file that could not be read is left to commit, which sets it aside first.
+  /// A file that a reload could not take may hold what its user means to reload once it reads: until a reload takes it
+  /// or a commit sets it aside, the accounts are left out of the world's saves, which fail.
   void save_with_world(WorldFiles& files) {
-    if (!is_unsaved_ || file_is_bad_) return;
+    if (!is_unsaved_) return;
+    if (reload_failure_)
+      return files.leave_out(
+          AUTH_FILE, concat("/auth_reload failed (", *reload_failure_,
+                            "). Once the file reads and is whole, /auth_reload takes its accounts in place of those ",
+                            "in play; or /auth_save writes those in play over it, and keeps it aside under a name that "
+                            "a warning gives"));
     files.write(AUTH_FILE, format_auth_file(auth_table_), FileAccess::owner_only);
     is_unsaved_ = false;
   }
@@ -148,8 +159,8 @@ class BuiltinAuth {
   Core& core_;
   std::string auth_file_path_;
   AuthTable auth_table_;
-  /// The file could not be read at the last reload, so it is not ours to overwrite.
-  bool file_is_bad_ = false;
+  /// Why the last reload could not take the file, which is then not ours to overwrite until it is set aside.
+  std::optional<std::string> reload_failure_;
   /// The world's next save must take the table: it has changed since the last one took it, or has been read anew.
   /// A commit leaves it as it is, since a text that a failed save of the world left waiting would undo the commit.
   bool is_unsaved_ = false;

@@ -40,7 +40,7 @@ struct InventoryLocation {
 
   Kind kind = Kind::nowhere;
   std::string name;
-  NodePos pos;
+  NodePos pos = {};
 };
 
 /// A handle to the inventory at a location, safe to keep. Where the inventory, the list or the slot is missing, a read

@@ -66,7 +66,7 @@ struct PointedThing {
   Type type = Type::nothing;
   /// The node pointed at, and the cell in front of the pointed face.
   NodePos under, above;
-  ObjectRef ref;
+  ObjectRef ref = {};
 };
 
 /// What an item hook leaves in the hand. Nothing: the hand stays as it is.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/api/item_stack.h"
+#include "support/name_lists.h"
 #include "support/text.h"
 
 namespace loam {
@@ -18,7 +19,7 @@ struct Replacement {
 /// Rows of cells; "" is an empty cell. The pattern matches anywhere in the grid.
 struct Shaped {
   std::string output;
-  std::vector<Names> recipe;
+  NameLists recipe;
   std::vector<Replacement> replacements;
 };
 

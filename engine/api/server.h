@@ -44,6 +44,9 @@ class WorldFiles {
   /// but cannot be read is left as it is. `access` says who may read the file where it is made anew, and every copy
   /// of it that the save makes on the way.
   virtual void write(std::string_view name, std::string_view text, FileAccess access) = 0;
+  /// Says that a file which this save should replace cannot be handed to it now, and why. The rest is saved all the
+  /// same, and the save counts as failed, with the reason.
+  virtual void leave_out(std::string_view name, std::string_view reason) = 0;
 };
 
 class Server {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/api/map.h"
+#include "support/position_text.h"
 #include "support/text.h"
 
 namespace loam::headless {
@@ -90,9 +92,13 @@ std::string unreadable(const KnownSetting& setting, std::string_view value) {
       const bool has_a_number = parse_number(fields[0]) || (fields.size() > 1 && parse_number(fields[1]));
       return has_a_number ? "" : concat(quote(value), " is not CHANCE,COUNT");
     }
+    case position: {
+      const auto pos = string_to_pos(value);
+      if (!pos) return concat(quote(value), " is no position");
+      return is_valid_pos(*pos) ? "" : concat(quote(value), " lies outside the map");
+    }
     case text:
-    case privileges:
-    case position: return "";
+    case privileges: return "";
   }
   return "";
 }

@@ -19,17 +19,19 @@ enum class SettingType {
   text,
   /// Names joined by commas. Empty, it names none.
   privileges,
-  /// `X,Y,Z`, which the rules that read it check themselves.
+  /// `X,Y,Z` or `(X,Y,Z)`, within the map.
   position,
-  /// `CHANCE,COUNT` of a spawn rule. A field that is not a number leaves the rule's own.
+  /// `CHANCE,COUNT` of a spawn rule. A field that is not a number leaves the rule's own; a value that holds no number
+  /// at all gives way like any other, but where none can take its place, the rule still takes it as set.
   chance_and_count,
 };
 
 struct KnownSetting {
   std::string_view key;
   SettingType type;
-  /// What a value that cannot be read gives way to where no other source holds one that can; empty: the setting
-  /// counts as unset then.
+  /// What the game uses while the setting is unset, and so what a value that cannot be read gives way to where no
+  /// other source holds one that can. Empty where the game has no such value, or one that depends on more than this
+  /// setting; the setting counts as unset then.
   std::string_view fallback;
   double min = -std::numeric_limits<double>::infinity();
   double max = std::numeric_limits<double>::infinity();

@@ -78,6 +78,10 @@ bool SettingsStore::override_for_run(std::string_view key, std::string_view valu
 void SettingsStore::read(std::string_view text, std::string_view file_name) {
   Names lines = loam::lines(text, EmptyPieces::keep);
   if (!lines.empty() && lines.back().empty()) lines.pop_back();
+  // Reading drops a single carriage return before each line feed, so one more that a line is kept with would be lost
+  // at the next reading of what is written. To the reader they are blanks at the end of the line anyway.
+  for (std::string& line : lines)
+    while (line.ends_with('\r')) line.pop_back();
 
   StringMap<Entry> entries;
   for (size_t index = 0; index < lines.size(); ++index) {
@@ -128,21 +132,29 @@ const std::string* SettingsStore::given_value(std::string_view key, Source sourc
 SettingsStore::Use SettingsStore::use(std::string_view key, Source first, bool follows_unreadable) const {
   const KnownSetting* known = find_known_setting(key);
   bool is_unreadable = follows_unreadable;
+  std::optional<Use> first_unreadable;
   for (const Source source : {Source::run, Source::file}) {
     const std::string* given = source >= first ? given_value(key, source) : nullptr;
     if (!given) continue;
     if (!known) return {*given, source};
     SettingReading reading = read_setting(*known, *given);
     if (reading.value) return {std::move(reading.value), source};
-    is_unreadable = is_unreadable || !reading.complaint.empty();
+    if (reading.complaint.empty()) continue;
+    is_unreadable = true;
+    if (!first_unreadable) first_unreadable = Use{*given, source, true};
   }
   if (is_unreadable && known && !known->fallback.empty()) return {std::string(known->fallback)};
+  // A spawn rule logs that its setting is set, whatever the setting holds, and keeps its own numbers for the rest.
+  if (first_unreadable && known->type == SettingType::chance_and_count) return *first_unreadable;
   return {default_of(key)};
 }
 
 std::string SettingsStore::what_is_used_instead(std::string_view key, Source source) const {
   const Use instead = use(key, source == Source::run ? Source::file : Source::defaults, true);
-  if (!instead.value) return ", so it counts as unset";
+  if (!instead.value || instead.is_unreadable)
+    return find_known_setting(key)->type == SettingType::chance_and_count
+               ? ", so the rule keeps its own chance and count"
+               : ", so it counts as unset";
   if (instead.source != Source::file) return concat(", so ", *instead.value, " is used");
   return concat(", so ", *instead.value, " is used, from line ", lookup(entries_, key)->line + 1, " of ", *file_name_);
 }

@@ -59,6 +59,8 @@ class SettingsStore final : public Settings {
   struct Use {
     std::optional<std::string> value;
     Source source = Source::defaults;
+    /// A value that cannot be read, which its readers take as set all the same.
+    bool is_unreadable = false;
   };
 
   struct Check {

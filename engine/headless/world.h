@@ -30,7 +30,7 @@ struct WorldOptions {
   /// False: the engine stands in for one that never tells the rules of a save.
   bool raises_on_save = true;
   /// Seconds since 1970, in place of the system's clock, so that a test can let days go by.
-  std::function<std::int64_t()> unix_clock;
+  std::function<std::int64_t()> unix_clock = {};
   /// The world's files, where the caller has made them over the same storage, to finish what the last save left before
   /// it reads files of its own. Else the world makes them.
   StagedFiles* files = nullptr;
@@ -58,7 +58,7 @@ class World {
   void step();
   /// Lets the rules add their files, and saves the world as it is, in one transaction, with them and with what was
   /// written to files() since. Throws StorageError; then nothing of this save is lasting, and it all waits for the
-  /// next.
+  /// next. Throws IncompleteSave once the rest is saved, where the rules left a file out.
   void checkpoint();
   /// The files that go with the next save.
   WorldFiles& files();

@@ -114,7 +114,7 @@ void play(const std::string& folder) {
 
   // The furnace cooks an item in 3 s, by a node timer that the engine runs in its steps.
   wait(world, 10);
-  std::cout << "The furnace holds";
+  std::cout << "On the floor stands " << core.map.get_node(FURNACE).name() << ".\nThe furnace holds";
   for (const ItemStack& stack : core.map.get_inventory(FURNACE).get_list("dst"))
     if (!stack.empty()) std::cout << ' ' << stack.to_string();
   std::cout << ".\nThe time of day is " << core.server.get_timeofday() << ".\n";

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "builtin/game/chat/commands.h"
+#include "engine/headless/known_settings.h"
 #include "server/ground.h"
 #include "server/verbs/verbs.h"
 
@@ -50,9 +51,14 @@ void note_setting_in_use(const Console& console, std::string_view line) {
   const auto [command, param] = first_word(line.substr(1));
   if (command != "set" || !console.core.accounts.get_player_privs(console.player().name()).contains("server")) return;
   const std::string_view name = read_set_request(param).name;
-  const std::optional<std::string> in_use = console.core.settings.get(name);
-  if (!name.empty() && in_use != console.core.settings.get_as_written(name))
-    console.output.note("in use: ", name, " = ", in_use.value_or("<not set>"));
+  const std::optional<std::string> written = console.core.settings.get_as_written(name);
+  std::optional<std::string> in_use = console.core.settings.get(name);
+  if (name.empty() || !written || in_use == written) return;
+  // What the rules take in place of a setting that is unset, where that is known here; where it is not, nothing can
+  // be said of the value in use.
+  const headless::KnownSetting* known = headless::find_known_setting(name);
+  if (!in_use && known && !known->fallback.empty()) in_use = known->fallback;
+  if (in_use && in_use != written) console.output.note("in use: ", name, " = ", *in_use);
 }
 
 void say(Console& console, Words& words) {

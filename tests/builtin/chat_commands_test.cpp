@@ -78,6 +78,46 @@ TEST_F(AccountsFile, AKillWhileAMalformedOneIsSetAsideLeavesItOrTheSavedOne) {
   }
 }
 
+TEST_F(AccountsFile, AfterAFailedReloadEverySaveThatLeavesThemOutFailsUntilAReloadOrACommitSettlesIt) {
+  struct Case {
+    std::string_view name;
+    std::function<void()> spoil;
+    /// What the user does once the file reads, and what auth.txt then holds.
+    Exchange settle;
+    std::string_view accounts;
+  };
+  const Case cases[] = {
+      {"damaged",
+       [&] { write("auth.txt", "garbage\n"); },
+       {"/auth_save", "Authentication data successfully saved to disk."},
+       "bob::fly,interact,shout:"},
+      {"unreadable",
+       [&] { std::filesystem::create_directory(path("auth.txt")); },
+       {"/auth_reload", "Done."},
+       "bob::interact:\n"},
+  };
+  bob.join();
+  for (const auto& [name, spoil, settle, accounts] : cases) {
+    world().checkpoint();
+    std::filesystem::remove_all(path("auth.txt"));
+    spoil();
+    expect_answers(alice, {{"/auth_reload", "Failed."}, {"/grant bob fly", "Privileges of bob: fly interact shout"}});
+    EXPECT_THAT(error_of([&] { world().checkpoint(); }), HasSubstr("auth.txt is left out")) << name;
+
+    if (name == "unreadable") {
+      std::filesystem::remove(path("auth.txt"));
+      write("auth.txt", "bob::interact:\n");
+    }
+    const std::string before = read("auth.txt").value_or("");
+    EXPECT_THAT(error_of([&] { world().checkpoint(); }), HasSubstr("auth.txt is left out")) << name;
+    EXPECT_EQ(read("auth.txt"), before) << name;
+    expect_answers(alice, {settle});
+    world().checkpoint();
+    EXPECT_THAT(*read("auth.txt"), HasSubstr(accounts)) << name;
+  }
+  EXPECT_EQ(read("auth.txt.bad"), "garbage\n");
+}
+
 TEST_F(AccountsFile, GoesWithEverySaveOfTheWorldThatFollowsAChange) {
   bob.join();
   alice.grant("password");

@@ -21,6 +21,15 @@ TEST(SettingsFile, KeepsItsCommentsAndTakesChangesButNoOverrides) {
   EXPECT_EQ(settings.text(), "# mine\nmotd=old\n\nmotd = new\nspeed = 1\nname = admin\n");
 }
 
+TEST(SettingsFile, WritesTheLinesItKeepsSoThatTheyReadBackWhateverCarriageReturnsTheyEndIn) {
+  SettingsStore settings, again;
+  settings.read("# mine\r\r\n\r\r\nmotd = hi\r\r\r\n\r\r", "loam.conf");
+  EXPECT_EQ(settings.text(), "# mine\n\nmotd = hi\n\n");
+  again.read(settings.text(), "loam.conf");
+  EXPECT_EQ(again.text(), settings.text());
+  EXPECT_EQ(again.get("motd"), "hi");
+}
+
 TEST(SettingsFile, RefusesWhatALineCannotHold) {
   SettingsStore settings;
   for (const char* key : {"", "#a", "a b", "a=b", "a\nb"}) EXPECT_FALSE(settings.set(key, "1")) << key;
@@ -47,7 +56,13 @@ constexpr Doubtful DOUBTFUL[] = {
     {"enable_fire", "sometimes", R"(enable_fire: "sometimes" is neither true nor false, so it counts as unset)", {}},
     {"default_privs", "", "default_privs: the value is empty, so it names no privileges; leave it out for the default",
      ""},
-    {"mobs_animal:cow", "junk", R"(mobs_animal:cow: "junk" is not CHANCE,COUNT, so it counts as unset)", {}},
+    {"mobs_animal:cow", "junk",
+     R"(mobs_animal:cow: "junk" is not CHANCE,COUNT, so the rule keeps its own chance and count)", "junk"},
+    {"static_spawnpoint", "junk", R"(static_spawnpoint: "junk" is no position, so it counts as unset)", {}},
+    {"static_spawnpoint",
+     "(0,31001,0)",
+     R"x(static_spawnpoint: "(0,31001,0)" lies outside the map, so it counts as unset)x",
+     {}},
     {"mobs_animal:cow", "often,2",
      R"(mobs_animal:cow: "often,2" is not CHANCE,COUNT, so the rule keeps its own chance)", "often,2"},
     {"mobs_animal:cow", "500,lots",
@@ -108,6 +123,19 @@ const Sources SOURCES[] = {
      "junk",
      "500,3",
      {R"(--set mobs_animal:cow: "junk" is not CHANCE,COUNT, so 500,3 is used, from line 2 of loam.conf)"}},
+    {"mobs_animal:cow = lots",
+     "junk",
+     "junk",
+     {R"(--set mobs_animal:cow: "junk" is not CHANCE,COUNT, so the rule keeps its own chance and count)",
+      R"(loam.conf: line 2: mobs_animal:cow: "lots" is not CHANCE,COUNT; --set replaces it for this run)"}},
+    {"static_spawnpoint = 1,2,3",
+     "junk",
+     "1,2,3",
+     {R"(--set static_spawnpoint: "junk" is no position, so 1,2,3 is used, from line 2 of loam.conf)"}},
+    {"static_spawnpoint = 40000,0,0",
+     "",
+     std::nullopt,
+     {R"(loam.conf: line 2: static_spawnpoint: "40000,0,0" lies outside the map, so it counts as unset)"}},
 };
 
 TEST(SettingsFile, AnOverrideThatIsEmptyOrCannotBeReadGivesWayToTheFileAndTheFileToTheDefault) {

@@ -19,7 +19,8 @@ int exit_status(int status) { return WIFEXITED(status) ? WEXITSTATUS(status) : -
 
 }  // namespace
 
-ChildProcess::ChildProcess(Names arguments, const std::string& output_path) : output_path_(output_path) {
+ChildProcess::ChildProcess(Names arguments, const std::string& output_path, std::optional<rlim_t> file_size_limit)
+    : output_path_(output_path) {
   arguments.insert(arguments.begin(), LOAM_PROGRAM);
   std::vector<char*> pointers;
   for (std::string& argument : arguments) pointers.push_back(argument.data());
@@ -29,7 +30,13 @@ ChildProcess::ChildProcess(Names arguments, const std::string& output_path) : ou
   posix_spawn_file_actions_init(&streams);
   posix_spawn_file_actions_addopen(&streams, STDOUT_FILENO, output_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   posix_spawn_file_actions_adddup2(&streams, STDOUT_FILENO, STDERR_FILENO);
+  // The child takes the limit with it; this process writes nothing while it holds.
+  rlimit usual{};
+  getrlimit(RLIMIT_FSIZE, &usual);
+  const rlimit limited{file_size_limit.value_or(usual.rlim_cur), usual.rlim_max};
+  setrlimit(RLIMIT_FSIZE, &limited);
   const int error = posix_spawn(&id_, LOAM_PROGRAM, &streams, nullptr, pointers.data(), environ);
+  setrlimit(RLIMIT_FSIZE, &usual);
   posix_spawn_file_actions_destroy(&streams);
   if (error != 0) throw std::system_error(error, std::generic_category(), LOAM_PROGRAM);
 }

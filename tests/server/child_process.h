@@ -1,6 +1,7 @@
 // The real program in a process of its own, and how long the tests that try it at length go on.
 #pragma once
 
+#include <sys/resource.h>
 #include <sys/types.h>
 
 #include <chrono>
@@ -12,8 +13,9 @@ namespace loam {
 
 class ChildProcess {
  public:
-  /// Starts `loam`. Its output and its errors go to the one file.
-  ChildProcess(Names arguments, const std::string& output_path);
+  /// Starts `loam`. Its output and its errors go to the one file. A limit on the size of the files that it writes holds
+  /// for that file too.
+  ChildProcess(Names arguments, const std::string& output_path, std::optional<rlim_t> file_size_limit = {});
   ChildProcess(const ChildProcess&) = delete;
   ChildProcess& operator=(const ChildProcess&) = delete;
   ~ChildProcess() { kill(); }

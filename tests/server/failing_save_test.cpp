@@ -1,6 +1,8 @@
-// A save of the whole program, failed at each of its calls to the system in turn, as a failing disk would. LOAM_FAULTS
-// sets how many of them: "all", or every Nth.
+// A save of the whole program, and a start that finishes a save cut short by a kill, failed at each of their calls to
+// the system in turn, as a failing disk would. LOAM_FAULTS sets how many of them: "all", or every Nth.
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
@@ -12,6 +14,7 @@
 
 #include "server/program.h"
 #include "support/text.h"
+#include "tests/fixture/death_at_rename.h"
 #include "tests/fixture/failing_disk.h"
 #include "tests/fixture/temporary_folder.h"
 
@@ -82,6 +85,16 @@ save
 echo later save
 )";
 
+/// A start that only looks, so that what it finds can be compared with what a start after it finds.
+constexpr std::string_view GLANCE = R"(inv
+inv 2,0,2
+inv railcart_1
+/privs
+)";
+
+/// The database then holds some pages of the new save and some of the old, which only its journal can mend.
+constexpr int DATABASE_WRITES_BEFORE_KILL = 4;
+
 /// What a start finds, line by line.
 constexpr std::string_view LOOK = R"(inv
 inv 2,0,2
@@ -112,11 +125,7 @@ class FailingSave : public testing::Test {
 
   /// What a start of the world finds of all that the play changes.
   std::string look(const std::string& world) {
-    std::string found;
-    for (const std::string& line : split(play(world, LOOK), "\n"))
-      if (line.starts_with("slot ") || line.starts_with("prop pos: ") || contains(line, "Privileges of") ||
-          line.starts_with("log error") || line.starts_with("error"))
-        found += line + '\n';
+    std::string found = looked(play(world, LOOK));
     if (status != EXIT_SUCCESS) found += concat("the start ended with ", status, '\n');
     for (const char* file : {"beds_spawns", "loam.conf"}) {
       std::ifstream in(concat(world, '/', file));
@@ -124,6 +133,16 @@ class FailingSave : public testing::Test {
         if (std::string_view(file) == "beds_spawns" || line.starts_with("trial_mark"))
           found += concat(file, ": ", line, '\n');
     }
+    return found;
+  }
+
+  /// The lines of a run's output that tell what it found.
+  static std::string looked(const std::string& output) {
+    std::string found;
+    for (const std::string& line : split(output, "\n"))
+      if (line.starts_with("slot ") || line.starts_with("prop pos: ") || contains(line, "Privileges of") ||
+          line.starts_with("log error") || line.starts_with("error"))
+        found += line + '\n';
     return found;
   }
 
@@ -145,6 +164,34 @@ class FailingSave : public testing::Test {
     return play(world, PLAY, watcher);
   }
 
+  /// Makes `cut` a copy of the world made by SETUP where the first save of PLAY was cut short: by a kill at its
+  /// `rename`th rename, or when there is none, by a kill among the writes of the database after its journal, which the
+  /// kill leaves hot. False when the save ended before.
+  bool cut_short(const std::string& cut, std::optional<int> rename) {
+    fs::remove_all(cut);
+    fs::copy(pristine, cut, fs::copy_options::recursive);
+    const std::string_view first_save = PLAY.substr(0, PLAY.find("echo fault gone"));
+    if (rename) return dies_at_rename(*rename, [&] { play(cut, first_save); });
+    const pid_t child = fork();
+    if (child == 0) {
+      LineWatcher watcher;
+      int writes = 0;
+      watcher.on_line = [&](const std::string& line) {
+        if (line != "failing save\n") return;
+        // The seam copies the fault at each call, so the count lives outside it.
+        set_file_fault([&writes](FileCall call, const std::string& path) {
+          if (call == FileCall::write && path.ends_with("/world.sqlite") && ++writes == DATABASE_WRITES_BEFORE_KILL)
+            _exit(0);
+          return std::error_code{};
+        });
+      };
+      play(cut, first_save, watcher);
+      _exit(1);
+    }
+    int child_status = -1;
+    return waitpid(child, &child_status, 0) == child && WIFEXITED(child_status) && WEXITSTATUS(child_status) == 0;
+  }
+
   TemporaryFolder folder;
   const std::string pristine = concat(folder.path, "/pristine"), world = concat(folder.path, "/world");
   std::optional<FailingDisk> disk;
@@ -152,6 +199,27 @@ class FailingSave : public testing::Test {
   std::vector<FailingDisk::Call> calls_of_failing_save;
   int status = 0;
 };
+
+/// Which points of a trial run: LOAM_FAULTS is "all" or N, for every Nth.
+int every_nth() {
+  const char* const wanted = std::getenv("LOAM_FAULTS");
+  if (wanted && std::string_view(wanted) == "all") return 1;
+  return std::max(1, wanted ? std::atoi(wanted) : 7);
+}
+
+std::string one_a_paragraph(const std::vector<std::string>& faults) {
+  std::string all;
+  for (const std::string& fault : faults) all += fault + "\n";
+  return all;
+}
+
+/// The slots and privileges that a run printed.
+std::string held(const std::string& output) {
+  std::string held;
+  for (const std::string& line : split(output, "\n"))
+    if (line.starts_with("slot ") || contains(line, "Privileges of")) held += line + '\n';
+  return held;
+}
 
 int diamonds(const std::string& found) {
   int diamonds = 0;
@@ -194,10 +262,8 @@ TEST_F(FailingSave, AWorldIsAlwaysAsOfOneReportedSaveAndTheNextSaveWorks) {
   ASSERT_NE(saved_first, before);
   ASSERT_NE(saved_last, saved_first);
 
-  const char* const wanted = std::getenv("LOAM_FAULTS");
-  const bool all = wanted && std::string_view(wanted) == "all";
-  const int every = all ? 1 : std::max(1, wanted ? std::atoi(wanted) : 7);
-  if (all)
+  const int every = every_nth();
+  if (every == 1)
     for (size_t call = 0; call < calls.size(); ++call)
       std::cout << call + 1 << ' ' << call_name(calls[call].call) << ' '
                 << fs::path(calls[call].path).filename().string() << '\n';
@@ -211,6 +277,7 @@ TEST_F(FailingSave, AWorldIsAlwaysAsOfOneReportedSaveAndTheNextSaveWorks) {
                                        call_name(calls[call].call), ' ', fs::path(calls[call].path).filename().string(),
                                        ") failing with ", std::error_code(error, std::generic_category()).message());
       const std::string output = play_on_copy(left, [&] { disk->fail({}, static_cast<int>(call + 1), error); });
+      const int play_status = status;
       const std::string failing = between(output, "failing save\n", "fault gone\n");
       const bool reported = contains(failing, "  saved\n");
       const bool came = disk->failures() == 1 && disk->last_failure().starts_with(call_name(calls[call].call));
@@ -224,6 +291,8 @@ TEST_F(FailingSave, AWorldIsAlwaysAsOfOneReportedSaveAndTheNextSaveWorks) {
         fault(concat("the save said \"saved\", but a start after it finds\n", found_left, "  not\n", saved_first));
       else if (found_left != saved_first && found_left != before)
         fault(concat("a start after the failed save finds\n", found_left, "  which no save left"));
+      if (contains(failing, "log error") && play_status != EXIT_FAILURE)
+        fault("the failing save logged an error, yet the program's exit status is 0");
       if (!contains(between(output, "fault gone\n", "later save\n"), "  saved\n"))
         fault("the later save did not say \"saved\"");
       else if (found_last != saved_last)
@@ -232,11 +301,70 @@ TEST_F(FailingSave, AWorldIsAlwaysAsOfOneReportedSaveAndTheNextSaveWorks) {
   }
   std::cout << "failure points covered: " << covered << " of " << points << " (" << calls.size()
             << " calls of one save)\n";
-  EXPECT_THAT(faults, testing::IsEmpty()) << [&] {
-    std::string all_faults;
-    for (const std::string& fault : faults) all_faults += fault + "\n";
-    return all_faults;
-  }();
+  EXPECT_THAT(faults, testing::IsEmpty()) << one_a_paragraph(faults);
+}
+
+TEST_F(FailingSave, AStartAfterAKillInASaveIsAsOfOneSaveWhateverCallFails) {
+  const std::string setup = play(pristine, concat(SETUP, "save\n"));
+  ASSERT_EQ(setup.find("log error"), std::string::npos) << setup;
+  const std::string before = look(pristine);
+  const std::string cut = concat(folder.path, "/cut");
+  ASSERT_TRUE(cut_short(cut, std::nullopt));
+  ASSERT_TRUE(fs::exists(concat(cut, "/world.sqlite-journal")));
+  fs::copy(cut, world, fs::copy_options::recursive);
+  ASSERT_EQ(look(world), before) << "the journal rolls the save back";
+  ASSERT_TRUE(cut_short(world, 1));
+  const std::string saved = look(world);
+  ASSERT_NE(saved, before);
+
+  // A kill at each rename of the save, which leaves the copies that it had yet to move, and one inside its commit.
+  std::vector<std::pair<std::string, std::string>> kills;
+  for (int rename = 1; cut_short(concat(cut, rename), rename); ++rename)
+    kills.emplace_back(concat(cut, rename), concat("a kill at rename ", rename, " of the save"));
+  ASSERT_GE(kills.size(), 3);
+  kills.emplace_back(cut, "a kill inside the save's commit");
+
+  const int every = every_nth();
+  int points = 0, covered = 0;
+  std::vector<std::string> faults;
+  for (const auto& [killed, kill] : kills) {
+    const bool is_committed = killed != cut;
+    fs::remove_all(world);
+    fs::copy(killed, world, fs::copy_options::recursive);
+    disk.emplace(world);
+    play(world, GLANCE);
+    const std::vector<FailingDisk::Call> calls = disk->calls();
+    for (size_t call = 0; call < calls.size(); ++call) {
+      for (const int error : errors_of(calls[call].call)) {
+        if (points++ % every != 0) continue;
+        ++covered;
+        const std::string point =
+            concat("after ", kill, ", call ", call + 1, " of ", calls.size(), " of the start (",
+                   call_name(calls[call].call), ' ', fs::path(calls[call].path).filename().string(), ") failing with ",
+                   std::error_code(error, std::generic_category()).message());
+        fs::remove_all(world);
+        fs::copy(killed, world, fs::copy_options::recursive);
+        disk->fail({}, static_cast<int>(call + 1), error);
+        const std::string output = play(world, GLANCE);
+        const int failing_status = status;
+        disk->clear();
+        const std::string found = look(world);
+        const auto fault = [&](std::string_view what) {
+          faults.push_back(concat(point, ": ", what, "\n  the failing start printed:\n", output));
+        };
+        if (found != (is_committed ? saved : before))
+          fault(concat("a clean start after it finds\n", found, "  not\n", is_committed ? saved : before));
+        // What the failing start found, where it went on, is what a start after it finds.
+        else if (contains(output, "\nslot ") && held(output) != held(found))
+          fault(concat("it found\n", held(output), "  and a clean start after it\n", held(found)));
+        if (failing_status == EXIT_SUCCESS && contains(output, "log error"))
+          fault("it logged an error, yet its exit status is 0");
+      }
+    }
+  }
+  std::cout << "failure points covered: " << covered << " of " << points << " (starts after " << kills.size()
+            << " kills)\n";
+  EXPECT_THAT(faults, testing::IsEmpty()) << one_a_paragraph(faults);
 }
 
 }  // namespace

@@ -2,16 +2,17 @@
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <tuple>
 
 #include "engine/headless/storage/sqlite.h"
 #include "engine/headless/storage/staged_files.h"
@@ -20,6 +21,7 @@
 #include "tests/fixture/test_world.h"
 #include "tests/fixture/unreadable_file.h"
 #include "tests/server/child_process.h"
+#include "tests/server/watchdog.h"
 
 namespace loam {
 namespace {
@@ -74,7 +76,38 @@ class Program : public testing::Test {
     EXPECT_ANY_THROW(files.commit());
   }
 
+  /// Plays in a process of its own, whose input comes in turns: after each turn but the last, `between` runs once the
+  /// program has played it, before the next goes in. Gives the exit status, and the output in `printed`.
+  int converse(const Names& turns, const std::function<void(size_t turn)>& between) {
+    const std::string input_path = folder.path("input"), output_path = folder.path("output");
+    std::filesystem::remove(input_path);
+    if (mkfifo(input_path.c_str(), S_IRUSR | S_IWUSR) != 0) return -1;
+    arguments.script = input_path;
+    const pid_t child = fork();
+    if (child == 0) {
+      std::ofstream stream(output_path);
+      _exit(run_program(arguments, stream, stream));
+    }
+    const int input = open(input_path.c_str(), O_WRONLY);
+    for (size_t turn = 0; turn < turns.size(); ++turn) {
+      const bool is_last = turn + 1 == turns.size();
+      const std::string mark = concat("turn ", turn + 1), lines = turns[turn] + (is_last ? "" : "echo " + mark + "\n");
+      if (write(input, lines.data(), lines.size()) < 0 || is_last) break;
+      for (int waited = 0; folder.read("output").value_or("").find(mark + "\n") == std::string::npos; ++waited) {
+        if (waited == 3000 || waitpid(child, nullptr, WNOHANG) == child) return -1;
+        usleep(10'000);
+      }
+      between(turn);
+    }
+    close(input);
+    int status = -1;
+    waitpid(child, &status, 0);
+    printed = folder.read("output").value_or("");
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
   TestWorld folder;
+  std::string printed;
   Arguments arguments{.world = folder.path("world"),
                       .settings = {"mg_name=singlenode", "active_block_range=1", "mobs_spawn=false"},
                       .script = folder.path("script")};
@@ -95,20 +128,33 @@ TEST_F(Program, KeepsTheWorldAndItsSettingsButNoOverrideOrPassword) {
                                Not(HasSubstr("too late"))));
 }
 
-TEST_F(Program, ASpawnPointOffTheMapIsNamedOnceAndPlayersStartOnTheMap) {
+TEST_F(Program, ASpawnPointThatCannotBeUsedIsNamedOnceWithItsSourceAndGivesWayToTheFilesOrTheMaps) {
+  struct Case {
+    const char *file, *run, *warning, *pos;
+  };
   const auto settings = arguments.settings;
-  for (const auto& [value, reason] : {std::pair{"40000,0,0", "lies outside the map"},
-                                      {"(0,-1e308,0)", "lies outside the map"},
-                                      {"junk", "is no position"}}) {
-    arguments.world = folder.path(concat("world", value));
+  int world = 0;
+  for (const auto& [file, run, warning, pos] : {
+           Case{"", "40000,0,0", R"(--set static_spawnpoint: "40000,0,0" lies outside the map, so it counts as unset)",
+                "0,0,0"},
+           {"", "(0,-1e308,0)",
+            R"x(--set static_spawnpoint: "(0,-1e308,0)" lies outside the map, so it counts as unset)x", "0,0,0"},
+           {"junk", "", R"(: line 1: static_spawnpoint: "junk" is no position, so it counts as unset)", "0,0,0"},
+           {"1,2,3", "junk", R"(--set static_spawnpoint: "junk" is no position, so 1,2,3 is used, from line 1 of )",
+            "1,2,3"},
+       }) {
+    arguments.world = folder.path(concat("world", ++world));
+    folder.write(concat("world", world, "/loam.conf"), concat("static_spawnpoint = ", file, "\n"));
     arguments.settings = settings;
-    arguments.settings.push_back(concat("static_spawnpoint=", value));
-    EXPECT_EQ(play("me"), 0);
-    const std::string warning = concat("log warning: The setting static_spawnpoint ", reason, ": \"", value,
-                                       "\"; players spawn where the map chooses instead");
+    arguments.settings.push_back(concat("static_spawnpoint=", run));
+    EXPECT_EQ(play("me\nsay /spawn"), 0);
     const Names lines = split(out.str(), "\n");
-    EXPECT_EQ(std::ranges::count(lines, warning), 1) << out.str();
-    EXPECT_THAT(lines, Contains("prop pos: 0,0,0")) << value;
+    EXPECT_EQ(std::ranges::count_if(lines, [](const std::string& line) { return contains(line, "static_spawnpoint"); }),
+              1)
+        << out.str();
+    EXPECT_THAT(lines, Contains(AllOf(StartsWith("log warning: "), HasSubstr(warning)))) << run;
+    EXPECT_THAT(lines, Contains(concat("prop pos: ", pos))) << run;
+    EXPECT_THAT(lines, Contains(HasSubstr(*pos == '0' ? "The spawn point is not set!" : "Teleporting to spawn...")));
   }
 }
 
@@ -250,9 +296,12 @@ TEST_F(Program, NamesEachSettingThatCannotBeReadOnceAndStillPlays) {
 TEST_F(Program, AnEmptyOrUnreadableValueGivesWayAsWarnedAndTheOneInUseIsSaidBesideWhatSetAnswers) {
   arguments.multiplayer = true;
   arguments.settings = {"mg_name=", "active_block_range=1", "mobs_spawn=false", "name=admin", "enable_damage=maybe"};
-  folder.write("world/loam.conf",
-               "enable_damage = true\nmg_name = singlenode\ndefault_privs =\nmobs_animal:cow = junk\n");
-  EXPECT_EQ(play("join admin\njoin bob\nas admin\n/privs bob\n/set enable_damage\n/set mg_name\n/set time_speed\n"
+  folder.write(
+      "world/loam.conf",
+      "enable_damage = true\nmg_name = singlenode\ndefault_privs =\nmobs_animal:cow = junk\nitem_entity_ttl =\n"
+      "language =\n");
+  EXPECT_EQ(play("join admin\njoin bob\nas admin\n/privs bob\n/set enable_damage\n/set mg_name\n/set item_entity_ttl\n"
+                 "/set language\n/set time_speed\n"
                  "/set time_speed -5\n/set time_speed\nas bob\n/set time_speed"),
             0);
   Names lines = split(out.str(), "\n");
@@ -270,12 +319,14 @@ TEST_F(Program, AnEmptyOrUnreadableValueGivesWayAsWarnedAndTheOneInUseIsSaidBesi
                          ": line 3: default_privs: the value is empty, so it names no privileges; leave it out "
                          "for the default"),
                   concat("log warning: ", conf,
-                         ": line 4: mobs_animal:cow: \"junk\" is not CHANCE,COUNT, so it counts as unset"),
+                         ": line 4: mobs_animal:cow: \"junk\" is not CHANCE,COUNT, so the rule keeps its own chance "
+                         "and count"),
                   "chat admin: Privileges of bob: ", "chat admin: enable_damage = maybe",
                   "  in use: enable_damage = true", "chat admin: mg_name = ", "  in use: mg_name = singlenode",
-                  "chat admin: time_speed = 72", R"(log warning: time_speed: "-5" is below 0, so 0 is used)",
-                  "chat admin: time_speed = -5", "  in use: time_speed = 0", "chat admin: time_speed = -5",
-                  "  in use: time_speed = 0"));
+                  "chat admin: item_entity_ttl = ", "  in use: item_entity_ttl = 600",
+                  "chat admin: language = ", "chat admin: time_speed = 72",
+                  R"(log warning: time_speed: "-5" is below 0, so 0 is used)", "chat admin: time_speed = -5",
+                  "  in use: time_speed = 0", "chat admin: time_speed = -5", "  in use: time_speed = 0"));
 }
 
 TEST_F(Program, ASignalSavesWhileWaitingForInputOrForTime) {
@@ -293,15 +344,67 @@ TEST_F(Program, SavesAsSoonAsTheInputPauses) {
 
 TEST_F(Program, AFailedSaveSaysSoAndLeavesTheLastGoodOne) {
   ASSERT_EQ(play("fill 1,1,1 default:stone"), 0);
-  rlimit usual{};
-  getrlimit(RLIMIT_FSIZE, &usual);
-  const rlimit full_disk{1024, usual.rlim_max};
-  setrlimit(RLIMIT_FSIZE, &full_disk);
-  const int status = play("fill 1,1,1 air\nsave\necho still running");
-  setrlimit(RLIMIT_FSIZE, &usual);
+  // A limit on the size of files, as a shell's `ulimit -f` sets, which the log and the database are already past. It
+  // holds for the program's output as well, which stays below it.
+  constexpr rlim_t LIMIT = 4096;
+  std::ofstream(folder.path("world/loam.log"), std::ios::app) << std::string(LIMIT, '#') << '\n';
+  folder.write("script", "fill 1,1,1 air\nsave\necho still running\n");
+  ChildProcess program({"--world", arguments.world, "--set", "mg_name=singlenode", folder.path("script")},
+                       folder.path("output"), LIMIT);
+  ASSERT_EQ(program.wait_while_printing(std::chrono::seconds(30)), 1);
+  const Names lines = split(folder.read("output").value_or(""), "\n");
+  const auto log_refusals = std::ranges::count_if(lines, [&](const std::string& line) {
+    return line.starts_with(concat("error: ", folder.path("world/loam.log"), " cannot be written: File too large"));
+  });
+  EXPECT_EQ(log_refusals, 1) << join(lines, "\n");
+  EXPECT_THAT(lines, AllOf(Contains(StartsWith("log error: The world could not be saved")), Contains("still running")));
 
-  EXPECT_EQ(status, 1);
-  EXPECT_THAT(out.str(), AllOf(HasSubstr("log error: The world could not be saved"), HasSubstr("still running")));
+  EXPECT_EQ(play("find default:stone"), 0);
+  EXPECT_THAT(out.str(), HasSubstr("found 1 "));
+}
+
+TEST_F(Program, AFileOfTheWorldThatIsNotARegularFileRefusesTheStartAtOnceNamingIt) {
+  ASSERT_EQ(play("fill 1,1,1 default:stone"), 0);
+  const Watchdog watchdog(60, "a start waits on a FIFO among the world's files");
+  for (const std::string name : {"loam.conf", "auth.txt", "railcart.txt", "beds_spawns", "beds_player_spawns", "homes",
+                                 "armor.conf", "loam.log"}) {
+    const std::string path = folder.path("world/" + name);
+    const bool is_there = std::filesystem::exists(path);
+    if (is_there) std::filesystem::rename(path, path + ".kept");
+    ASSERT_EQ(mkfifo(path.c_str(), S_IRUSR | S_IWUSR), 0) << name;
+
+    EXPECT_EQ(play("echo started"), 1) << name;
+    EXPECT_THAT(split(out.str() + errors.str(), "\n"),
+                ElementsAre(AllOf(StartsWith("error: " + path), HasSubstr("it is a FIFO, not a regular file"))));
+    std::filesystem::remove(path);
+    if (is_there) std::filesystem::rename(path + ".kept", path);
+  }
+}
+
+TEST_F(Program, AFifoPutAmongTheWorldsFilesDuringARunFailsTheSaveAndThePlayGoesOn) {
+  ASSERT_EQ(mkfifo(folder.path("input").c_str(), S_IRUSR | S_IWUSR), 0);
+  const int input = open(folder.path("input").c_str(), O_RDWR | O_CLOEXEC);
+  ChildProcess program({"--world", arguments.world, "--set", "mg_name=singlenode", "--set", "name=admin",
+                        "--multiplayer", folder.path("input")},
+                       folder.path("output"));
+  const auto say = [&](std::string_view lines) { ASSERT_EQ(write(input, lines.data(), lines.size()), lines.size()); };
+  say("join admin\nfill 1,1,1 default:stone\nsave\necho ready\n");
+  for (int waited = 0; !contains(folder.read("output").value_or(""), "ready\n"); ++waited) {
+    ASSERT_LT(waited, 6000) << folder.read("output").value_or("");
+    usleep(10'000);
+  }
+  const std::string settings = folder.path("world/loam.conf");
+  std::filesystem::remove(settings);
+  ASSERT_EQ(mkfifo(settings.c_str(), S_IRUSR | S_IWUSR), 0);
+  say("/set -n motto dig deep\nfill 2,1,1 default:stone\nsave\necho still running\n");
+  close(input);
+
+  ASSERT_EQ(program.wait_while_printing(std::chrono::seconds(30)), 1);
+  EXPECT_THAT(folder.read("output").value_or(""),
+              AllOf(HasSubstr(concat("log error: The world could not be saved: ", settings,
+                                     " cannot be read, and is not overwritten: it is a FIFO, not a regular file")),
+                    HasSubstr("still running")));
+  std::filesystem::remove(settings);
   EXPECT_EQ(play("find default:stone"), 0);
   EXPECT_THAT(out.str(), HasSubstr("found 1 "));
 }
@@ -381,6 +484,47 @@ TEST_F(Program, AnAccountsFileThatCannotBeReadIsNeitherReplacedNorSaidToBeSaved)
   EXPECT_EQ(folder.read("world/auth.txt"), "owner::interact:\n");
 }
 
+TEST_F(Program, AFailedReloadOrCommitOfTheAccountsEndsWithOneAndNoSaveWithoutThemSaysSaved) {
+  namespace fs = std::filesystem;
+  arguments.multiplayer = true;
+  arguments.settings.push_back("name=admin");
+  ASSERT_EQ(play("join admin\njoin bob\n"), 0);
+  const std::string accounts = *folder.read("world/auth.txt"), auth = folder.path("world/auth.txt");
+  const auto close_accounts = [&] {
+    fs::remove(auth);
+    fs::create_directory(auth);
+  };
+  const auto open_accounts = [&] {
+    fs::remove(auth);
+    folder.write("world/auth.txt", accounts);
+  };
+
+  // Each fails while the file cannot be read, and is done once it can: the run still ends with 1.
+  for (const std::string_view command : {"/auth_reload", "/auth_save"}) {
+    const int status = converse({"join admin\n", concat(command, "\n"), concat(command, "\nquit\n")},
+                                [&](size_t turn) { turn == 0 ? close_accounts() : open_accounts(); });
+    EXPECT_EQ(status, 1) << command;
+    EXPECT_THAT(printed, Not(HasSubstr("could not be saved"))) << command;
+  }
+
+  const int status =
+      converse({"join admin\n", "/auth_reload\n", "/grant bob fly\nsave\n", "/auth_reload\nsave\n"}, [&](size_t turn) {
+        if (turn == 0) close_accounts();
+        if (turn == 1) open_accounts();
+        if (turn == 2) {
+          EXPECT_EQ(folder.read("world/auth.txt"), accounts);
+        }
+      });
+  EXPECT_EQ(status, 1);
+  const Names lines = split(printed, "\n");
+  const auto after_grant = std::ranges::find(lines, "chat admin: Privileges of bob: fly interact shout");
+  ASSERT_NE(after_grant, lines.end());
+  EXPECT_THAT(*(after_grant + 1), AllOf(StartsWith("log error: The world could not be saved: auth.txt is left out"),
+                                        HasSubstr("/auth_reload takes its accounts"), HasSubstr("/auth_save writes")));
+  EXPECT_EQ(*(after_grant + 2), "turn 3");
+  EXPECT_THAT(Names(after_grant + 3, lines.end()), Contains("  saved"));
+}
+
 TEST_F(Program, AFileOfTheRulesThatCannotBeReadStopsTheStartAndIsLeftAsItIs) {
   namespace fs = std::filesystem;
   ASSERT_EQ(play("echo started"), 0);
@@ -388,6 +532,9 @@ TEST_F(Program, AFileOfTheRulesThatCannotBeReadStopsTheStartAndIsLeftAsItIs) {
                                   const std::string& reason) {
     EXPECT_EQ(status, 1) << file;
     EXPECT_THAT(split(printed, "\n"), ElementsAre(AllOf(StartsWith("error: "), HasSubstr(file), HasSubstr(reason))));
+    EXPECT_THAT(split(folder.read("world/loam.log").value_or(""), "\n"),
+                Contains(AllOf(HasSubstr(" error: "), HasSubstr(file), HasSubstr(reason))))
+        << file;
     for (const auto& entry : fs::directory_iterator(folder.path("world")))
       EXPECT_FALSE(entry.path().string().starts_with(file + '.')) << entry.path();
   };
@@ -397,7 +544,8 @@ TEST_F(Program, AFileOfTheRulesThatCannotBeReadStopsTheStartAndIsLeftAsItIs) {
                                       {"beds_spawns", true},
                                       {"beds_player_spawns", false},
                                       {"homes", true},
-                                      {"armor.conf", false}}) {
+                                      {"armor.conf", false},
+                                      {"loam.conf", false}}) {
     const std::string file = folder.path(concat("world/", name));
     fs::remove(file);
     if (is_link)
@@ -422,6 +570,49 @@ TEST_F(Program, AFileOfTheRulesThatCannotBeReadStopsTheStartAndIsLeftAsItIs) {
     return run_program(arguments, stream, stream);
   });
   expect_refusal(status, folder.read("output").value_or(""), carts, "Permission denied");
+}
+
+TEST_F(Program, ALinkAFIFOOrAReadOnlyFileAtTheWorldsDatabaseStopsTheStartAndIsLeftAsItIs) {
+  namespace fs = std::filesystem;
+  ASSERT_EQ(play("echo started"), 0);
+  const std::string outside = folder.path("outside");
+  enum class Kind { link, fifo };
+  for (const auto& [name, kind, reason] :
+       {std::tuple{"world.sqlite", Kind::link, "is a symbolic link, which is never followed"},
+        {"world.sqlite", Kind::fifo, "is a FIFO, not a regular file"},
+        {"world.sqlite-journal", Kind::link, "is a symbolic link, which is never followed"},
+        {"world.sqlite-journal", Kind::fifo, "is a FIFO, not a regular file"}}) {
+    const std::string file = folder.path(concat("world/", name));
+    const std::string kept = folder.path("kept");
+    if (fs::exists(file)) fs::rename(file, kept);
+    if (kind == Kind::link)
+      fs::create_symlink(outside, file);
+    else
+      ASSERT_EQ(mkfifo(file.c_str(), S_IRUSR | S_IWUSR), 0);
+    EXPECT_EQ(play("echo started"), 1) << name;
+    EXPECT_THAT(split(out.str() + errors.str(), "\n"), ElementsAre(HasSubstr(concat('/', name, ' ', reason))));
+    EXPECT_EQ(fs::symlink_status(file).type(), kind == Kind::link ? fs::file_type::symlink : fs::file_type::fifo);
+    EXPECT_FALSE(fs::exists(outside)) << name;
+    fs::remove(file);
+    if (fs::exists(kept)) fs::rename(kept, file);
+  }
+
+  // As when another user has put it there, or the file is closed to its owner too.
+  const std::string world = folder.path("world/world.sqlite");
+  const std::string before = *folder.read("world/world.sqlite");
+  give_to_other_user(folder.path(""));
+  chmod(world.c_str(), S_IRUSR | S_IRGRP | S_IROTH);
+  if (geteuid() == 0) lchown(world.c_str(), 0, 0);
+  const std::string output = folder.path("output");
+  const int status = run_as_other_user([&] {
+    std::ofstream stream(output);
+    return run_program(arguments, stream, stream);
+  });
+  EXPECT_EQ(status, 1);
+  EXPECT_THAT(split(folder.read("output").value_or(""), "\n"),
+              ElementsAre(AllOf(HasSubstr(world), HasSubstr("opens only for reading: writing is refused (Permission "
+                                                            "denied), and a run that could not save is not started"))));
+  EXPECT_TRUE(folder.read("world/world.sqlite") == before);
 }
 
 TEST_F(Program, NewAccountsAreClosedToOthersAndAnOwnersChoiceStays) {

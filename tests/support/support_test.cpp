@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "support/files.h"
+#include "support/name_lists.h"
 #include "support/position_text.h"
 #include "support/record.h"
 #include "support/utf8.h"
@@ -65,6 +66,43 @@ TEST(Text, LinesEndWithALineFeedOrACarriageReturnAndALineFeed) {
 TEST(Text, TruncatingSplitsNoCharacter) {
   EXPECT_EQ(utf8::truncate("aя€", 5), "aя");
   EXPECT_EQ(utf8::truncate("\xe2\x82", 1), "\xe2");
+}
+
+// Whether a field of the type takes the braces as a definition would give them.
+template <class Field>
+concept TakesFlat = requires(void (*take)(Field)) {
+  take({"a.png", "b.png"});
+};
+template <class Field>
+concept TakesTwoLists = requires(void (*take)(Field)) {
+  take({{"a.png"}, {"b.png"}});
+};
+template <class Field>
+concept TakesOneList = requires(void (*take)(Field)) {
+  take({{"a.png", "b.png"}});
+};
+
+static_assert(TakesFlat<std::vector<Names>>, "the fault that the types below close");
+static_assert(!TakesFlat<NameLists> && TakesOneList<NameLists> && TakesTwoLists<NameLists>);
+static_assert(TakesFlat<TextureSets> && TakesOneList<TextureSets> && TakesTwoLists<TextureSets>);
+static_assert(TakesFlat<TextureSet> && TakesOneList<TextureSet> && !TakesTwoLists<TextureSet>);
+static_assert(!std::is_constructible_v<NameLists, const char*, const char*>);
+
+// As a definition's field takes them.
+std::vector<Names> sets_of(TextureSets sets) { return sets; }
+Names set_of(TextureSet set) { return set; }
+
+TEST(Text, TexturesWrittenFlatAreOneSetAndInListsAreSets) {
+  const std::vector<Names> ONE_SET{{"a.png", "b.png"}};
+  EXPECT_EQ(sets_of({"a.png", "b.png"}), ONE_SET);
+  EXPECT_EQ(sets_of({{"a.png", "b.png"}}), ONE_SET);
+  EXPECT_EQ(sets_of({{"a.png"}, {"b.png"}}), (std::vector<Names>{{"a.png"}, {"b.png"}}));
+  EXPECT_EQ(sets_of({"a.png"}), sets_of({{"a.png"}}));
+  EXPECT_THAT(sets_of({}), IsEmpty());
+
+  EXPECT_EQ(set_of({"a.png", "b.png"}), ONE_SET.front());
+  EXPECT_EQ(set_of({{"a.png", "b.png"}}), ONE_SET.front());
+  EXPECT_EQ(set_of({"a.png"}), Names{"a.png"});
 }
 
 TEST(Vectors, HalvesRoundUpAndWildPositionsLieOutsideTheMap) {

@@ -2,15 +2,18 @@
 
 #include <sqlite3.h>
 
+#include <system_error>
+
 #include "engine/headless/storage/storage.h"
+#include "engine/headless/storage/world_vfs.h"
 #include "support/text.h"
 
 namespace loam::headless {
 
 SqlConnection::SqlConnection(std::string path) : path_(std::move(path)), handle_(nullptr, sqlite3_close) {
-  constexpr int FLAGS = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+  constexpr int FLAGS = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW;
   sqlite3* handle = nullptr;
-  const int result = sqlite3_open_v2(path_.c_str(), &handle, FLAGS, nullptr);
+  const int result = sqlite3_open_v2(path_.c_str(), &handle, FLAGS, world_vfs());
   handle_.reset(handle);
   check(result);
 }
@@ -37,15 +40,25 @@ void SqlConnection::refuse(std::string_view reason) const {
 }
 
 void SqlConnection::check(int result) const {
+  // Taken at every call, so that what went wrong in an earlier one that ended well is not blamed for a later failure.
+  const WorldVfsTrouble trouble = take_world_vfs_trouble();
   switch (result) {
     case SQLITE_OK:
     case SQLITE_ROW:
     case SQLITE_DONE: return;
     case SQLITE_BUSY: refuse("is in use by another process");
-    case SQLITE_CORRUPT:
-    case SQLITE_NOTADB: refuse(concat("is damaged: ", sqlite3_errmsg(handle_.get())));
-    default: refuse(concat("cannot be read or written: ", sqlite3_errmsg(handle_.get())));
+    default: break;
   }
+  if (!trouble.refusal.empty()) refuse(trouble.refusal);
+  // SQLite takes a read that the disk failed for damage to the file.
+  if (trouble.disk_error) {
+    const std::string reason =
+        *trouble.disk_error ? std::generic_category().message(*trouble.disk_error) : sqlite3_errmsg(handle_.get());
+    refuse(concat("cannot be read or written: the disk failed (", reason, ")"));
+  }
+  if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB)
+    refuse(concat("is damaged: ", sqlite3_errmsg(handle_.get())));
+  refuse(concat("cannot be read or written: ", sqlite3_errmsg(handle_.get())));
 }
 
 SqlStatement::SqlStatement(SqlConnection& connection, const std::string& sql)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <utility>
 
 #include "engine/headless/storage/byte_stream.h"
 #include "support/files.h"
@@ -97,7 +98,13 @@ void StagedFiles::write(std::string_view name, std::string_view text, FileAccess
   waiting_.insert_or_assign(std::string(name), Text{std::string(text), access});
 }
 
+void StagedFiles::leave_out(std::string_view name, std::string_view reason) {
+  left_out_ += concat(left_out_.empty() ? "" : "; ", name, " is left out, and the rest is saved: ", reason);
+}
+
 void StagedFiles::commit() {
+  // The rules tell again at the next save what they cannot hand to it.
+  const std::string left_out = std::exchange(left_out_, {});
   settle_unknown_outcome();
   prepare();
   try {
@@ -125,6 +132,7 @@ void StagedFiles::commit() {
   waiting_.clear();
   interruption();
   move_into_place();
+  if (!left_out.empty()) throw IncompleteSave(left_out);
 }
 
 void StagedFiles::close() {
@@ -136,52 +144,66 @@ void StagedFiles::close() {
 std::string StagedFiles::path(std::string_view name) const { return concat(folder_, '/', name); }
 
 void StagedFiles::recover(std::uint64_t generation, const Names& names) {
-  std::vector<std::pair<fs::path, StagedName>> found;
-  std::vector<std::string> entries;
-  (void)list_folder(folder_, entries);
-  for (const std::string& entry : entries)
-    if (auto staged = parse_staged(entry)) found.emplace_back(path(entry), *staged);
-
-  bool has_moved = false;
-  for (const auto& [file, staged] : found) {
-    if (!known_.contains(staged.name)) continue;
+  // All is read before anything changes, and a failure anywhere stops the start: a start that went on without the
+  // copies would leave the files of the save before, and its own saves would then remove the copies as leftovers.
+  const std::vector<std::string> entries = entries_of_folder();
+  std::vector<std::pair<std::string, std::string>> moves;
+  std::vector<std::string> leftovers;
+  for (const std::string& entry : entries) {
+    const auto staged = parse_staged(entry);
+    if (!staged || !known_.contains(staged->name)) continue;
     // Any other comes from a save that never reached its commit.
-    const bool is_committed = staged.generation == generation && std::ranges::count(names, staged.name) > 0;
-    const FileText replaced = read_file(path(staged.name));
-    if (is_committed && !replaced.text && !replaced.is_missing())
-      throw StorageError(concat(path(staged.name), " cannot be read: ", replaced.error.message()));
-    if (is_committed && staged.replaced != replaced_mark(replaced)) {
-      log_(LogLevel::warning,
-           concat(staged.name, " has changed since the save that was cut short, and is kept as it is"));
-    } else if (is_committed) {
-      if (const std::error_code failure = rename_file(file, path(staged.name)))
-        throw StorageError(concat("The saved ", staged.name, " cannot be moved into place: ", failure.message()));
-      has_moved = true;
+    const bool is_committed = staged->generation == generation && std::ranges::count(names, staged->name) > 0;
+    if (!is_committed) {
+      leftovers.push_back(path(entry));
       continue;
     }
-    remove_leftover(file);
+    const FileText replaced = read_file(path(staged->name));
+    if (!replaced.text && !replaced.is_missing())
+      throw StorageError(concat(path(staged->name), " cannot be read: ", replaced.error.message(),
+                                "; the save that was cut short waits in ", entry));
+    if (staged->replaced == replaced_mark(replaced)) {
+      moves.emplace_back(path(entry), staged->name);
+      continue;
+    }
+    log_(LogLevel::warning,
+         concat(staged->name, " has changed since the save that was cut short, and is kept as it is"));
+    leftovers.push_back(path(entry));
   }
-  if (has_moved) sync_folder(folder_);
+
+  for (const auto& [copy, name] : moves)
+    if (const std::error_code failure = rename_file(copy, path(name)))
+      throw StorageError(concat("The saved ", name, " cannot be moved into place: ", failure.message(),
+                                "; it waits in ", fs::path(copy).filename().string()));
+  if (!moves.empty()) sync_folder(folder_);
+  for (const std::string& leftover : leftovers) remove_leftover(leftover);
 }
 
-void StagedFiles::remove_leftover(const fs::path& file) {
-  const std::error_code error = remove_file(file.string());
-  if (!error)
-    log_(LogLevel::warning, concat("Removed ", file.filename().string(), ", left by a save that was cut short"));
-  else
-    log_(LogLevel::warning,
-         concat(file.string(), " was left by a save that was cut short, and cannot be removed: ", error.message()));
+std::vector<std::string> StagedFiles::entries_of_folder() const {
+  std::vector<std::string> entries;
+  if (const std::error_code error = list_folder(folder_, entries))
+    throw StorageError(
+        concat("The folder ", folder_, " cannot be listed, so what a save left in it is not known: ", error.message()));
+  return entries;
+}
+
+void StagedFiles::remove_leftover(const std::string& file) {
+  if (const std::error_code error = remove_file(file))
+    throw StorageError(
+        concat(file, " was left by a save that was cut short, and cannot be removed: ", error.message()));
+  log_(LogLevel::warning,
+       concat("Removed ", fs::path(file).filename().string(), ", left by a save that was cut short"));
 }
 
 void StagedFiles::learn_name(const std::string& name) {
-  if (!known_.insert(name).second) return;
-  has_new_names_ = true;
-  std::vector<std::string> entries;
-  (void)list_folder(folder_, entries);
-  for (const std::string& entry : entries) {
+  if (known_.contains(name)) return;
+  for (const std::string& entry : entries_of_folder()) {
     const auto staged = parse_staged(entry);
     if (staged && staged->name == name) remove_leftover(path(entry));
   }
+  // Only once they are gone, so that a save that fails here tries again.
+  known_.insert(name);
+  has_new_names_ = true;
 }
 
 void StagedFiles::prepare() {
@@ -274,7 +296,9 @@ void StagedFiles::move_into_place() {
   if (staged_.empty()) return;
   for (auto& [name, staged] : staged_) {
     if (const std::error_code error = rename_file(staged.path, path(name))) {
-      log_(LogLevel::error, concat("The saved ", name, " cannot be moved into place: ", error.message()));
+      log_(LogLevel::error,
+           concat("The saved ", name, " cannot be moved into place: ", error.message(), "; it waits in ",
+                  fs::path(staged.path).filename().string(), ", and the next save or start tries again"));
       // Unless a newer text comes first, the next commit tries again.
       waiting_.try_emplace(name, std::move(staged.text));
     }

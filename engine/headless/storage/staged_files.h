@@ -15,6 +15,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/api/host.h"
 #include "engine/api/server.h"
@@ -27,15 +28,19 @@ class StagedFiles final : public WorldFiles {
  public:
   using Log = std::function<void(LogLevel, std::string_view)>;
 
-  /// Finishes or clears away what the last save left. Throws StorageError when a file cannot be moved into place.
+  /// Finishes or clears away what the last save left. Throws StorageError, having removed no copy that the last
+  /// commit names, when the folder cannot be listed or synced, or a copy cannot be moved into place or a leftover
+  /// removed: the next start tries again.
   StagedFiles(std::string folder, Storage& storage, Log log);
 
   /// Waits for the next commit. A later text for the same file replaces an earlier one.
   void write(std::string_view name, std::string_view text, FileAccess access) override;
+  /// Fails the next commit once it is done.
+  void leave_out(std::string_view name, std::string_view reason) override;
 
   /// Commits the storage, and with it the files written since the last commit. Throws StorageError when a file cannot
   /// be read or written, or the database not committed; then the database and the files are as of the last save, and
-  /// all of it waits for the next commit.
+  /// all of it waits for the next commit. Throws IncompleteSave after the commit where a file was left out of it.
   void commit();
 
   /// After the last commit of a run: takes the note out of the storage, so that the same play leaves the same
@@ -48,8 +53,10 @@ class StagedFiles final : public WorldFiles {
  private:
   std::string path(std::string_view name) const;
   void recover(std::uint64_t generation, const Names& names);
-  /// Removes a copy that no commit names, and says so.
-  void remove_leftover(const std::filesystem::path& file);
+  /// Throws StorageError when the folder cannot be listed.
+  std::vector<std::string> entries_of_folder() const;
+  /// Removes a copy that no commit names, and says so. Throws StorageError when it cannot.
+  void remove_leftover(const std::string& file);
   /// The first time that a save is handed a file, what an earlier save of it left without reaching its commit goes.
   void learn_name(const std::string& name);
   /// Writes the waiting texts beside their files and notes them in the storage; on failure removes what it wrote.
@@ -73,6 +80,8 @@ class StagedFiles final : public WorldFiles {
   };
   /// Texts that wait for the next commit.
   std::map<std::string, Text, std::less<>> waiting_;
+  /// Why files were left out of the next commit, or "".
+  std::string left_out_;
   struct Staged {
     Text text;
     std::string path;

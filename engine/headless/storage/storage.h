@@ -17,6 +17,11 @@ struct StorageError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+/// A save that went in without a file that the rules could not hand to it.
+struct IncompleteSave : StorageError {
+  using StorageError::StorageError;
+};
+
 /// An entry of the rollback record: who changed a node, and when. What the change was is bytes to the storage.
 struct StoredChange {
   /// Given by the storage, in the order that the changes come.

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "engine/headless/world.h"
+#include "tests/fixture/failing_disk.h"
 #include "tests/fixture/scene.h"
 #include "tests/fixture/test_world.h"
 
@@ -34,7 +35,7 @@ class SavedFiles : public Scene {
     const pid_t child = fork();
     if (child == 0) {
       Storage storage(file);
-      StagedFiles files(path(""), storage, to_log());
+      StagedFiles files(folder, storage, to_log());
       files.interruption = [steps, done = 0]() mutable {
         if (++done == steps) _exit(0);
       };
@@ -51,9 +52,9 @@ class SavedFiles : public Scene {
   /// Opens them as the next start would, and gives what the database and each file hold.
   Names reopen() {
     Storage storage(file);
-    const StagedFiles files(path(""), storage, to_log());
+    const StagedFiles files(folder, storage, to_log());
     Names texts = {storage.load(WORLD, "text").value_or("-")};
-    for (const std::string_view name : FILES) texts.push_back(read(std::string(name)).value_or("-"));
+    for (const std::string_view name : FILES) texts.push_back(read_file(concat(folder, name)).text.value_or("-"));
     return texts;
   }
 
@@ -62,7 +63,8 @@ class SavedFiles : public Scene {
     return [this](LogLevel level, std::string_view text) { world().host().log(level, text); };
   }
 
-  const std::string file = path("world.sqlite");
+  /// Where the database and the files are.
+  std::string folder = path(""), file = path("world.sqlite");
 };
 
 TEST_F(SavedFiles, AKillAtAnyStepOfASaveLeavesAllOfOneSave) {
@@ -76,6 +78,49 @@ TEST_F(SavedFiles, AKillAtAnyStepOfASaveLeavesAllOfOneSave) {
   }
   for (const auto& entry : std::filesystem::directory_iterator(path("")))
     EXPECT_NE(entry.path().extension(), ".saving") << entry.path();
+}
+
+TEST_F(SavedFiles, AStartThatMeetsAFailingCallStopsAndTheNextFinishesTheSaveThatWasCutShort) {
+  folder = path("cut/");
+  file = concat(folder, "world.sqlite");
+  // Both copies committed and waiting for their moves, and a leftover of a save that never reached its commit.
+  const auto cut_short = [&] {
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directory(folder);
+    save_in_a_process("old");
+    save_in_a_process("new", 3);
+    write("cut/auth.txt.9.-.saving", "never committed");
+  };
+  const auto starts = [&] {
+    try {
+      Storage storage(file);
+      const StagedFiles files(folder, storage, to_log());
+      return true;
+    } catch (const StorageError&) {
+      return false;
+    }
+  };
+  cut_short();
+  std::optional<FailingDisk> disk(std::in_place, folder);
+  ASSERT_TRUE(starts());
+  const std::vector<FailingDisk::Call> calls = disk->calls();
+  for (const FileCall kind : {FileCall::list, FileCall::read, FileCall::rename, FileCall::sync, FileCall::remove})
+    ASSERT_THAT(calls, Contains(testing::Field(&FailingDisk::Call::call, kind))) << call_name(kind);
+
+  for (size_t call = 1; call <= calls.size(); ++call) {
+    const std::string point = concat("call ", call, ": ", call_name(calls[call - 1].call), ' ', calls[call - 1].path);
+    cut_short();
+    disk.emplace(folder);
+    disk->fail({}, static_cast<int>(call), EIO);
+    const bool started = starts();
+    disk.reset();
+    // A start that went on has finished the save; one that stopped has left what it did not finish to the next.
+    if (started) {
+      for (const std::string_view name : FILES) EXPECT_EQ(read(concat("cut/", name)), "new") << point;
+    }
+    EXPECT_THAT(reopen(), ElementsAre("new", "new", "new")) << point;
+    EXPECT_FALSE(std::filesystem::exists(concat(folder, "auth.txt.9.-.saving"))) << point;
+  }
 }
 
 TEST_F(SavedFiles, AFileEditedByHandAfterAKillIsKeptAsItIs) {

@@ -39,7 +39,7 @@ class WorldFile : public Scene {
     return places;
   }
 
-  const std::string file = path("world.sqlite");
+  std::string file = path("world.sqlite");
 };
 
 TEST_F(WorldFile, KeepsWhatWasCommittedAndNothingElse) {
@@ -242,8 +242,8 @@ TEST_F(WorldFile, ACommitThatTheDiskFailsSaysWhy) {
   };
   const Case CASES[] = {
       {FileCall::write, ENOSPC, "database or disk is full"},
-      {FileCall::write, EIO, "disk I/O error"},
-      {FileCall::sync, EIO, "disk I/O error"},
+      {FileCall::write, EIO, "the disk failed (Input/output error)"},
+      {FileCall::sync, EIO, "the disk failed (Input/output error)"},
   };
   FailingDisk disk(path(""));
   disk.fail(FileCall::open, 1, EACCES);
@@ -260,6 +260,80 @@ TEST_F(WorldFile, ACommitThatTheDiskFailsSaysWhy) {
     EXPECT_THAT(error_of([&] { storage.commit(); }), HasSubstr(reason)) << call_name(call);
     EXPECT_EQ(disk.failures(), 1) << call_name(call);
   }
+}
+
+TEST_F(WorldFile, AReadThatTheDiskFailsIsSaidToBeTheDisksAndNotDamage) {
+  {
+    Storage storage(file);
+    storage.store(PLAYERS, "alice", "x");
+    storage.commit();
+  }
+  FailingDisk disk(path(""));
+  Storage storage(file);
+  disk.fail(FileCall::read, 1, EIO, true);
+  const std::string error = error_of([&] { storage.load(PLAYERS, "alice"); });
+  EXPECT_THAT(error, testing::AllOf(HasSubstr("the disk failed (Input/output error)"), Not(HasSubstr("damaged"))));
+  disk.clear();
+  EXPECT_EQ(storage.load(PLAYERS, "alice"), "x");
+}
+
+/// A world whose last commit was cut short by a kill as it wrote the file, leaving the journal that undoes it.
+class HotJournal : public WorldFile {
+ protected:
+  void SetUp() override {
+    {
+      Storage storage(file);
+      storage.store(PLAYERS, "alice", "reported");
+      storage.commit();
+    }
+    const pid_t child = fork();
+    if (child == 0) {
+      Storage storage(file);
+      for (int x = 0; x < 50; ++x) storage.store(NODES, {x, 0, 0}, std::string(1000, 'n'));
+      storage.store(PLAYERS, "alice", "cut short");
+      set_file_fault([this](FileCall call, const std::string& written) {
+        if (call == FileCall::sync && written.ends_with("/world.sqlite")) _exit(0);
+        return std::error_code{};
+      });
+      storage.commit();
+      _exit(1);
+    }
+    int status = -1;
+    waitpid(child, &status, 0);
+    ASSERT_EQ(status, 0);
+    journal = read("world.sqlite-journal").value_or("");
+    ASSERT_GT(journal.size(), 1000u);
+  }
+
+  void expect_rolled_back() {
+    Storage storage(file);
+    EXPECT_EQ(storage.load(PLAYERS, "alice"), "reported");
+    EXPECT_EQ(storage.load(NODES, {1, 0, 0}), std::nullopt);
+  }
+
+  std::string journal;
+};
+
+TEST_F(HotJournal, ALookThatFailsStopsTheOpenAndTheJournalStaysForTheNext) {
+  for (const int error : {EIO, EACCES}) {
+    // Only the first look at whether the journal is there fails.
+    set_file_fault([error, failed = false](FileCall call, const std::string& looked) mutable {
+      if (call != FileCall::stat || !looked.ends_with("/world.sqlite-journal") || std::exchange(failed, true))
+        return std::error_code{};
+      return std::error_code(error, std::generic_category());
+    });
+    EXPECT_THAT(error_on_opening(), HasSubstr(concat("/world.sqlite-journal is there cannot be told (",
+                                                     std::generic_category().message(error), ")")));
+    set_file_fault(nullptr);
+    EXPECT_TRUE(read("world.sqlite-journal") == journal);
+  }
+  expect_rolled_back();
+}
+
+TEST_F(HotJournal, IsRolledBackWhereTheWorldsFolderIsReachedThroughALink) {
+  std::filesystem::create_directory_symlink(path(""), path("linked"));
+  file = path("linked/world.sqlite");
+  expect_rolled_back();
 }
 
 TEST(SavedBlocks, ADamagedOneIsRefusedAndNotOverwritten) {

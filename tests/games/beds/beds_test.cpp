@@ -161,24 +161,43 @@ TEST_F(Beds, AProtectedBedKeepsTheEarlierSpawn) {
   EXPECT_EQ(respawn_point(alice), Vec3());
 }
 
-TEST_F(Beds, TheOlderSpawnFileIsConvertedOnceOrLeftAlone) {
+TEST_F(Beds, TheOlderSpawnFileIsConvertedWithTheFirstSaveBesideTheNewerSpawnsOrLeftAlone) {
   write("beds_spawns", "1 2 3 alice\n");
   write("beds_player_spawns", "return {");
   EXPECT_EQ(respawn_point(alice), (Vec3{1, 2, 3}));
   EXPECT_EQ(read("beds_player_spawns"), "return {");
   EXPECT_THAT(log, Contains(HasSubstr("beds_player_spawns is damaged, and is left alone")));
 
-  write("beds_player_spawns", "return {[\"alice\"] = {x = 4, y = 5.25, z = 6}, bob = 1}");
+  const std::string older = "return {[\"alice\"] = {x = 4, y = 5.25, z = 6}, bob = {x = 7, y = 8, z = 9}, carol = 1}";
+  write("beds_player_spawns", older);
   restart();
-  EXPECT_EQ(read("beds_spawns"), "4.0 5.2 6.0 alice\n");
+  EXPECT_THAT(log, Contains(HasSubstr("where both name a player, those of beds_spawns, the newer")));
+  EXPECT_EQ(read("beds_player_spawns"), older);
+  world().checkpoint();
+  EXPECT_EQ(read("beds_spawns"), "1.0 2.0 3.0 alice\n7.0 8.0 9.0 bob\n");
   EXPECT_FALSE(read("beds_player_spawns"));
-  EXPECT_TRUE(read("beds_player_spawns.backup"));
+  EXPECT_EQ(read("beds_player_spawns.backup"), older);
+}
+
+TEST_F(Beds, AStartRefusedAfterTheSpawnsAreReadMendsAndConvertsNothing) {
+  stop();
+  write("beds_spawns", "1 2 3 alice\n1 nan 3 carol\n");
+  write("beds_player_spawns", "return {bob = {x = 7, y = 8, z = 9}}");
+  std::filesystem::create_directory(path("railcart.txt"));
+  EXPECT_THAT(error_of([&] { start(); }), HasSubstr("railcart.txt"));
+  std::filesystem::remove(path("railcart.txt"));
+  for (const auto& entry : std::filesystem::directory_iterator(path("")))
+    EXPECT_FALSE(entry.path().filename().string().starts_with("beds_spawns.")) << entry.path();
+  EXPECT_EQ(read("beds_spawns"), "1 2 3 alice\n1 nan 3 carol\n");
+  EXPECT_TRUE(read("beds_player_spawns"));
+  EXPECT_FALSE(read("beds_player_spawns.backup"));
 }
 
 TEST_F(Beds, SpawnsThatCannotBeReadAreNotLost) {
   const std::string damaged = "1 2 3 bob\n1 nan 3 carol\n4 5 6 dave\n";
   write("beds_spawns", damaged);
   make_beds_at_night();
+  world().checkpoint();
   EXPECT_EQ(read("beds_spawns.damaged"), damaged);
   EXPECT_EQ(read("beds_spawns"), "1.0 2.0 3.0 bob\n");
 }
@@ -206,6 +225,7 @@ TEST_F(Beds, FilesWrittenWithCarriageReturnsReadTheSame) {
   world().checkpoint();
   EXPECT_EQ(read("beds_spawns"), "0.0 0.0 0.5 alice\n1.0 2.0 3.0 bob\n");
 
+  std::filesystem::remove(path("beds_spawns"));
   write("beds_player_spawns", "return {\r\n  alice = {x = 4, y = 5, z = 6},\r\n}\r\n");
   restart();
   EXPECT_EQ(respawn_point(alice), (Vec3{4, 5, 6}));
@@ -229,7 +249,10 @@ TEST_F(Beds, AKillWhileAFileIsMendedOrConvertedLeavesTheOldOneOrTheNew) {
     for (int renames = 1; died; ++renames) {
       clear();
       write(std::string(mend.file), mend.text);
-      died = dies_at_rename(renames, [&] { start(); });
+      died = dies_at_rename(renames, [&] {
+        start();
+        world().checkpoint();
+      });
       // Either the start can do it all again, or it was done.
       const bool is_done = read("beds_spawns") == mended && read(std::string(mend.aside)) == mend.text;
       EXPECT_TRUE(read(std::string(mend.file)) == mend.text || is_done)

@@ -9,6 +9,7 @@ using namespace mobs;
 using MobSaving = Pasture;
 using MobHealth = Pasture;
 using MobSpawning = Pasture;
+using MobLooks = Pasture;
 
 constexpr std::string_view COW = "mobs_animal:cow";
 
@@ -110,6 +111,17 @@ TEST_F(MobSaving, KeptWhenUnloadedAWildMobGoesAfterItsLifeOf1800SecondsAcrossARe
   EXPECT_THAT(entities(COW), SizeIs(1));
   wait(400);
   EXPECT_THAT(entities(COW), IsEmpty());
+}
+
+TEST_F(MobLooks, AFlatListOfTexturesIsOneSetAndAChildWearsItsOwn) {
+  MobDefinition painted = dummy();
+  painted.textures = {"mobs_body.png", "mobs_eyes.png"};
+  painted.child_texture = {{"mobs_calf.png", "mobs_eyes.png"}};
+  define("painted", painted);
+
+  EXPECT_THAT(looks(add("test:painted")).textures, ElementsAre("mobs_body.png", "mobs_eyes.png"));
+  EXPECT_THAT(looks(add("test:painted", {4, 0.5, 0}, "return {child = true}")).textures,
+              ElementsAre("mobs_calf.png", "mobs_eyes.png"));
 }
 
 TEST_F(MobHealth, APunchCountsByWindUpArmorAndImmunity) {
@@ -403,6 +415,9 @@ TEST_F(MobSpawning, SettingsChangeOrRemoveRules) {
   set(COW, "500,3");
   set("mobs_animal:pig", "0");
   set("mobs_animal:wolf", "often,2");
+  // Set, though neither field is a number: the rule keeps its own, and says so. Empty is unset.
+  set("mobs_animal:kitten", "abc");
+  set("mobs_animal:bunny", "");
 
   StringMap<double> chances;
   for (const auto& abm : core().registered_abms())
@@ -413,6 +428,8 @@ TEST_F(MobSpawning, SettingsChangeOrRemoveRules) {
   EXPECT_THAT(log, Contains("action: [mobs] Chance setting for mobs_animal:cow changed to 500 (total: 3)"));
   EXPECT_THAT(log, Contains("action: [mobs] Chance setting for mobs_animal:wolf changed to 15000 (total: 2)"));
   EXPECT_THAT(log, Contains("warning: [mobs] mobs_animal:pig has spawning disabled"));
+  EXPECT_THAT(log, Contains("action: [mobs] Chance setting for mobs_animal:kitten changed to 10000 (total: 1)"));
+  EXPECT_THAT(log, Not(Contains(HasSubstr("mobs_animal:bunny"))));
 }
 
 TEST_F(MobSpawning, EachRuleOfTheGameHasATypedSettingOfItsMobsName) {

@@ -138,14 +138,23 @@ TEST_F(WornArmor, TheConfigurationSaysWhatDeathDoes) {
   }
 }
 
-TEST_F(WornArmor, BadConfigurationLinesAreNamedAndSkipped) {
+TEST_F(WornArmor, BadConfigurationLinesAreNamedWithWhatIsUsed) {
   write("armor.conf",
-        "# a comment\n-- another\n\nARMOR_LEVEL_MULTIPLIER = 2\r\nARMOR_LEVEL_MULTIPLIER = nan\nARMOR_DROP = 1\n"
-        "ARMOR_INIT_TIMES = 1e18\nOTHER = 1\nexit()");
+        "# a comment\n-- another\n\nARMOR_LEVEL_MULTIPLIER = 2\r\nARMOR_LEVEL_MULTIPLIER = nan\nARMOR_DROP = yes\n"
+        "ARMOR_INIT_TIMES = 1e18\nOTHER = 1\nexit()\nARMOR_UPDATE_TIME = -5\nARMOR_HEAL_MULTIPLIER = 0");
   wear("gorvane:helmet_steel", 0);
   EXPECT_EQ(fleshy(), 80);
-  for (int line = 1; line <= 9; ++line)
-    EXPECT_THAT(log, Contains(HasSubstr(concat("armor.conf, line ", line, ':'))).Times(line >= 5 ? 1 : 0));
+  Names warnings;
+  for (const std::string& line : log)
+    if (const size_t place = line.find("armor.conf: "); place != line.npos) warnings.push_back(line.substr(place));
+  EXPECT_THAT(warnings,
+              ElementsAre(R"(armor.conf: line 5: ARMOR_LEVEL_MULTIPLIER: "nan" is not a number, so 2 is kept)",
+                          "armor.conf: line 6: ARMOR_DROP: \"yes\" is neither true nor false, the only switches of "
+                          "armor.conf, so false is kept",
+                          R"(armor.conf: line 7: ARMOR_INIT_TIMES: "1e18" is above 1000, so 1000 is used)",
+                          "armor.conf: line 8: OTHER: no constant of armor.conf has that name; the line is skipped",
+                          "armor.conf: line 9: expected NAME = value; the line is skipped",
+                          R"(armor.conf: line 10: ARMOR_UPDATE_TIME: "-5" is below 0, so 0 is used)"));
 }
 
 TEST_F(WornArmor, PiecesAreCrafted) {

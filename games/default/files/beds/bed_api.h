@@ -18,7 +18,7 @@ struct BedDefinition {
   BedHalves<Box> nodebox;
   /// Of the bottom node, for the whole bed.
   Box selectionbox;
-  std::vector<Names> recipe;
+  NameLists recipe;
 };
 
 class BedApi {

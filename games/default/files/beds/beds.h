@@ -16,7 +16,7 @@ class Beds final : public BedApi {
   void kick_players();
   void skip_night() const;
 
-  /// Reads the world's "beds_spawns", or converts its older "beds_player_spawns".
+  /// Reads the world's "beds_spawns", and its older "beds_player_spawns" where that is there.
   void read_spawns();
   /// Writes the file at once; with an engine that raises on_save, leaves it to the world's next save. False, with an
   /// error in the log, when the file was not written or cannot be.
@@ -38,16 +38,21 @@ class Beds final : public BedApi {
   void end_night(bool with_forms);
   bool receive_fields(Player& sender, std::string_view formname, const Fields& fields);
 
-  bool convert_older_spawns();
+  void read_older_spawns(bool is_beside_spawn_file);
+  void mend_and_convert();
   bool keep_damaged_aside();
   /// Once nothing damaged is in the way.
-  bool write_spawns();
+  bool write_spawns(const std::string& text);
   void save_with_world(WorldFiles& files);
 
   base::Base& base_;
   bool is_singleplayer_;
   /// What a damaged file held, while it is still to be copied aside before anything replaces it.
   std::optional<std::string> damaged_text_;
+  /// The spawns that the world started with, while they are still to be written in place of a damaged or older file.
+  std::optional<std::string> mended_text_;
+  /// "beds_player_spawns" was read, and is to be set aside once its spawns are written.
+  bool is_converting_ = false;
   /// A spawn belongs to the bed that its sleeper lay in, which is saved with the map.
   const bool saves_with_world_;
   /// What the file holds, as far as this run knows.

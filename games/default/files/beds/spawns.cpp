@@ -10,38 +10,49 @@ constexpr std::string_view SPAWN_FILE = "beds_spawns", OLDER_FILE = "beds_player
 }
 
 void Beds::read_spawns() {
-  const std::string path = core_.world_file(SPAWN_FILE);
-  const FileText file = read_at_load(path);
-  if (convert_older_spawns() || !file.text) return;
-
-  SpawnFile parsed = parse_spawns(*file.text);
-  spawn = std::move(parsed.spawns);
+  const FileText file = read_at_load(core_.world_file(SPAWN_FILE));
+  if (file.text) {
+    SpawnFile parsed = parse_spawns(*file.text);
+    spawn = std::move(parsed.spawns);
+    if (!parsed.is_whole) damaged_text_ = *file.text;
+  }
   saved_text_ = base::position_lines(spawn);
-  if (parsed.is_whole) return;
-
-  damaged_text_ = *file.text;
-  if (keep_damaged_aside()) write_spawns();
+  read_older_spawns(file.text.has_value());
+  if (damaged_text_ || is_converting_) mended_text_ = base::position_lines(spawn);
+  // With an engine that raises on_save, the first save mends and converts: a start that is refused after this module
+  // has loaded leaves the folder as it was.
+  if (!saves_with_world_) mend_and_convert();
 }
 
-/// False when there is no older file to go by.
-bool Beds::convert_older_spawns() {
+/// The older file's spawns join those that "beds_spawns" holds, which win where both name a player: only the game of
+/// today writes that file, so a spawn in it is the later one, and a kill in the middle of a conversion leaves both
+/// files with the same spawns.
+void Beds::read_older_spawns(bool is_beside_spawn_file) {
   const std::string path = core_.world_file(OLDER_FILE);
   const FileText file = read_at_load(path);
-  if (file.is_missing()) return false;
-  auto older = parse_older_spawns(*file.text);
-  if (!older) {
-    core_.log(LogLevel::warning, path, " is damaged, and is left alone");
-    return false;
-  }
-  spawn = std::move(*older);
-  if (write_spawns() && !set_file_aside(path, ".backup")) core_.log(LogLevel::error, "Cannot rename ", path);
-  return true;
+  if (file.is_missing()) return;
+  const auto older = parse_older_spawns(*file.text);
+  if (!older) return core_.log(LogLevel::warning, path, " is damaged, and is left alone");
+  for (const auto& [name, pos] : *older) spawn.try_emplace(name, pos);
+  if (is_beside_spawn_file)
+    core_.log(LogLevel::warning, path, " is there beside ", core_.world_file(SPAWN_FILE),
+              ": the spawns of both are taken, and where both name a player, those of ", SPAWN_FILE, ", the newer");
+  is_converting_ = true;
+}
+
+/// Each step writes at once, the new file before the older goes, so that a kill leaves the spawns in one file or both.
+void Beds::mend_and_convert() {
+  if (!mended_text_) return;
+  const std::string text = *std::exchange(mended_text_, std::nullopt);
+  if (!keep_damaged_aside() || !write_spawns(text) || !is_converting_) return;
+  const std::string path = core_.world_file(OLDER_FILE);
+  if (!set_file_aside(path, ".backup")) core_.log(LogLevel::error, "Cannot rename ", path);
 }
 
 bool Beds::save_spawns() {
   // A file that cannot be replaced is refused at once, and said so, also when the world's save would take it.
   if (!keep_damaged_aside()) return false;
-  return saves_with_world_ || write_spawns();
+  return saves_with_world_ || write_spawns(base::position_lines(spawn));
 }
 
 /// Copied before the spawns that could be read replace it, so that at every moment one of the two is in place. A copy
@@ -59,11 +70,10 @@ bool Beds::keep_damaged_aside() {
   return true;
 }
 
-/// At once, also with an engine that raises on_save: while the world loads, nothing in it has changed yet that a
-/// spawn must agree with, and the older or damaged file that the spawns come from must not go first.
-bool Beds::write_spawns() {
+/// At once, also with an engine that raises on_save, where the text is the one that the world started with, which
+/// agrees with the map of any save; and the older or damaged file that the spawns come from must not go first.
+bool Beds::write_spawns(const std::string& text) {
   const std::string path = core_.world_file(SPAWN_FILE);
-  const std::string text = base::position_lines(spawn);
   const std::error_code error = write_file(path, text);
   if (error) core_.log(LogLevel::error, "Cannot write ", path, ": ", error.message());
   if (!error) saved_text_ = text;
@@ -71,6 +81,7 @@ bool Beds::write_spawns() {
 }
 
 void Beds::save_with_world(WorldFiles& files) {
+  mend_and_convert();
   std::string now = base::position_lines(spawn);
   if (now == saved_text_) return;
   // A damaged file that could not be copied aside at start goes aside with the save that replaces it, all or nothing.

@@ -32,7 +32,7 @@ struct HoeDefinition {
   int max_uses = 30;
   Groups groups;
   /// A shaped recipe, or else the material of the usual one.
-  std::vector<Names> recipe;
+  NameLists recipe;
   std::string material;
 };
 

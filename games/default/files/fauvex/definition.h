@@ -9,6 +9,7 @@
 
 #include "engine/api/item_definition.h"
 #include "engine/api/player.h"
+#include "support/name_lists.h"
 
 namespace loam::mobs {
 
@@ -115,10 +116,10 @@ struct MobDefinition {
   Visual visual = Visual::sprite;
   std::string mesh;
   /// Sets of textures; each mob draws one for life.
-  std::vector<Names> textures;
-  Names child_texture;
+  TextureSets textures;
+  TextureSet child_texture;
   /// Shown once its produce has been taken.
-  Names gotten_texture;
+  TextureSet gotten_texture;
   std::string gotten_mesh;
   Vec2 visual_size = {1, 1};
   Box collisionbox = {-0.25, -0.25, -0.25, 0.25, 0.25, 0.25};

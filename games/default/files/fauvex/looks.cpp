@@ -44,7 +44,8 @@ Box Mob::collisionbox() const { return child ? scaled(kind.collisionbox, CHILD_S
 
 void Mob::update_looks() {
   ObjectProperties& looks = object().edit_properties();
-  looks.textures = gotten && !kind.gotten_texture.empty() ? kind.gotten_texture : base_texture;
+  looks.textures = base_texture;
+  if (gotten && !kind.gotten_texture.empty()) looks.textures = kind.gotten_texture;
   if (child && !kind.child_texture.empty()) looks.textures = kind.child_texture;
   looks.mesh = gotten && !kind.gotten_mesh.empty() ? kind.gotten_mesh : kind.mesh;
 

@@ -37,7 +37,7 @@ void Armor::read_config(const std::string& folder) {
   const std::string path = concat(folder, core_.host.directory_separator(), "armor.conf");
   const FileText file = read_at_load(path);
   for (const std::string& warning : parse_armor_conf(file.text.value_or(""), config))
-    core_.log(LogLevel::warning, path, ", ", warning);
+    core_.log(LogLevel::warning, path, ": ", warning);
 }
 
 void Armor::equip(Player& player) {

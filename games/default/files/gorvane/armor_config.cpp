@@ -8,8 +8,9 @@ namespace {
 struct NumberConstant {
   std::string_view name;
   double ArmorConfig::*field;
-  /// Either way from 0. It keeps sums finite, and a join from queuing calls without end.
-  double limit = 1e9;
+  /// A time, a count or a factor, none of which can be below 0. The top keeps sums finite, and a join from queuing
+  /// calls without end.
+  double max = 1e9;
 };
 constexpr NumberConstant NUMBERS[] = {
     {"ARMOR_INIT_DELAY", &ArmorConfig::ARMOR_INIT_DELAY},
@@ -29,25 +30,39 @@ constexpr Switch SWITCHES[] = {
     {"ARMOR_DESTROY", &ArmorConfig::ARMOR_DESTROY},
 };
 
-/// Gives what is wrong with the line, if anything is.
-std::optional<std::string_view> assign(std::string_view line, ArmorConfig& config) {
-  const size_t equals = line.find('=');
-  if (equals == line.npos) return "expected NAME = value";
-  const std::string_view name = trim(line.substr(0, equals)), value = trim(line.substr(equals + 1));
+/// What is wrong with the value, and what the constant is then; empty when nothing is.
+std::string assign(const NumberConstant& constant, std::string_view value, ArmorConfig& config) {
+  double& field = config.*constant.field;
+  const auto number = parse_number(value);
+  if (!number) return concat(quote(value), " is not a number, so ", field, " is kept");
+  field = std::clamp(*number, 0.0, constant.max);
+  if (field == *number) return "";
+  return concat(quote(value), " is ", field < *number ? "above " : "below ", field, ", so ", field, " is used");
+}
 
-  if (const auto* constant = std::ranges::find(NUMBERS, name, &NumberConstant::name); constant != std::end(NUMBERS)) {
-    const auto number = parse_number(value);
-    if (!number) return "expected a number";
-    if (*number > constant->limit || *number < -constant->limit) return "number out of range";
-    config.*constant->field = *number;
-    return {};
-  }
-  const auto* constant = std::ranges::find(SWITCHES, name, &Switch::name);
-  if (constant == std::end(SWITCHES)) return "unknown name";
+std::string assign(const Switch& constant, std::string_view value, ArmorConfig& config) {
+  bool& field = config.*constant.field;
   // The lines assign constants as the module's code would, so no other word of a settings file is a switch here.
-  if (value != "true" && value != "false") return "expected true or false, the only switches of armor.conf";
-  config.*constant->field = value == "true";
-  return {};
+  if (value != "true" && value != "false")
+    return concat(quote(value), " is neither true nor false, the only switches of armor.conf, so ",
+                  field ? "true" : "false", " is kept");
+  field = value == "true";
+  return "";
+}
+
+/// What is wrong with the line, and what comes of it; empty when nothing is.
+std::string assign(std::string_view line, ArmorConfig& config) {
+  const size_t equals = line.find('=');
+  if (equals == line.npos) return "expected NAME = value; the line is skipped";
+  const std::string_view name = trim(line.substr(0, equals)), value = trim(line.substr(equals + 1));
+  std::string fault;
+  if (const auto* constant = std::ranges::find(NUMBERS, name, &NumberConstant::name); constant != std::end(NUMBERS))
+    fault = assign(*constant, value, config);
+  else if (const auto* constant = std::ranges::find(SWITCHES, name, &Switch::name); constant != std::end(SWITCHES))
+    fault = assign(*constant, value, config);
+  else
+    fault = "no constant of armor.conf has that name; the line is skipped";
+  return fault.empty() ? "" : concat(name, ": ", fault);
 }
 
 }  // namespace
@@ -59,7 +74,8 @@ Names parse_armor_conf(std::string_view text, ArmorConfig& config) {
     ++number;
     const std::string_view line = trim(whole_line);
     if (line.empty() || line.starts_with('#') || line.starts_with("--")) continue;
-    if (const auto fault = assign(line, config)) warnings.push_back(concat("line ", number, ": ", *fault, ": ", line));
+    if (std::string fault = assign(line, config); !fault.empty())
+      warnings.push_back(concat("line ", number, ": ", fault));
   }
   return warnings;
 }

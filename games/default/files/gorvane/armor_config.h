@@ -21,7 +21,8 @@ struct ArmorConfig {
 };
 
 /// Applies the lines NAME = value to `config`. Blank lines, and those that begin with "#" or "--", are skipped.
-/// Gives a warning for each other line that it cannot use.
+/// Gives a warning for each other line that it cannot use as it stands, "line N: NAME: ...", which says what the
+/// constant is then. A number below 0 or too large takes the nearest bound.
 Names parse_armor_conf(std::string_view text, ArmorConfig& config);
 
 }  // namespace loam::gorvane
