@@ -323,6 +323,18 @@ TEST_F(ChatCommands, Teleporting) {
   EXPECT_EQ(bob->get_pos(), (Vec3{9, 0, 0}));
 }
 
+TEST_F(ChatCommands, TheSpawnPointCountsOnlyWithinTheMap) {
+  const Vec3 here{1, 0, 1};
+  const std::pair<const char*, Vec3> cases[] = {
+      {"-31000,31000,0", {-31000, 31000, 0}}, {"0,31001,0", here}, {"0,0,-31001", here}};
+  for (const auto& [spawn, arrival] : cases) {
+    set("static_spawnpoint", spawn);
+    alice.move(here);
+    alice.say("/spawn");
+    EXPECT_EQ(alice->get_pos(), arrival) << spawn;
+  }
+}
+
 TEST_F(ChatCommands, ItemsAndPlayers) {
   bob.join();
   alice.grant("give");

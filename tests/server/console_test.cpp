@@ -375,6 +375,12 @@ TEST_F(ConsoleLines, AProtectedBoxYieldsOnlyToItsOwner) {
   EXPECT_THAT(run("find default:dirt"), ElementsAre("found 0"));
 }
 
+TEST_F(ConsoleLines, FindLooksSixteenNodesEachWayUnlessGivenARadius) {
+  run("move 0,0,0\nfill 16,0,0 default:stone\nfill -16,-16,16 default:stone\nfill 17,0,0 default:stone\n"
+      "fill 0,17,0 default:stone");
+  EXPECT_THAT(run("find default:stone\nfind default:stone 17"), ElementsAre("found 2 16,0,0", "found 4 16,0,0"));
+}
+
 TEST_F(ConsoleLines, ARollbackSpillsWhatLiesInAChestThatItTakesAway) {
   run("/grantme rollback\n/set -n enable_rollback_recording true\nfill -9,-1,-9 9,-1,9 default:stone");
   console->player().get_inventory().add_item("main", "default:apple 5");

@@ -99,6 +99,20 @@ TEST_F(MobSaving, TheLifeTimerSparesAMobThatIsWatched) {
   EXPECT_NEAR(the(COW).lifetimer, 20, 1);
 }
 
+// Its life counts down a quarter second at every sixth step, so 1800 s of life last 2160 s of play.
+TEST_F(MobSaving, KeptWhenUnloadedAWildMobGoesAfterItsLifeOf1800SecondsAcrossARestart) {
+  set("remove_far_mobs", "false");
+  lay_ground();
+  add(COW, {0, 0.5, 10}, STILL);
+
+  wait(900);
+  restart();
+  wait(890);
+  EXPECT_THAT(entities(COW), SizeIs(1));
+  wait(400);
+  EXPECT_THAT(entities(COW), IsEmpty());
+}
+
 TEST_F(MobLooks, AFlatListOfTexturesIsOneSetAndAChildWearsItsOwn) {
   MobDefinition painted = dummy();
   painted.textures = {"mobs_body.png", "mobs_eyes.png"};

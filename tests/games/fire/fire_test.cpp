@@ -71,6 +71,23 @@ TEST_F(Fires, WhenDisabledBasicFlamesGoAndNothingBurns) {
   EXPECT_EQ(count("fire:permanent_flame"), 1);
 }
 
+TEST_F(Fires, TheOlderSwitchCountsOnlyWhileEnableFireIsUnset) {
+  const struct {
+    const char *enable_fire, *disable_fire;
+    bool burns;
+  } cases[] = {{"", "true", false}, {"true", "true", true}, {"false", "false", false}, {"", "", true}};
+  for (const auto& [enable_fire, disable_fire, burns] : cases) {
+    set("enable_fire", enable_fire);
+    set("disable_fire", disable_fire);
+    restart();
+    put({0, 0, 0}, "default:wood");
+    put({0, 1, 0}, "fire:basic_flame");
+    wait(7.1);
+    EXPECT_EQ(count("fire:basic_flame") > 0, burns) << enable_fire << ' ' << disable_fire;
+    fill({-9, -9, -9}, {9, 9, 9}, "air");
+  }
+}
+
 TEST_F(Fires, AnAreasSoundFollowsItsFlames) {
   auto& fire = module<fire::Fire>();
   fill({-3, -1, -3}, {-1, -1, -1}, "fire:basic_flame");

@@ -119,7 +119,12 @@ TEST_F(WornArmor, TheConfigurationSaysWhatDeathDoes) {
     const char* conf;
     size_t worn, dropped;
   };
-  for (const Case& expected : {Case{"", 1, 0}, {"ARMOR_DROP = true", 0, 1}, {"ARMOR_DESTROY=true\r\n", 0, 0}}) {
+  // Only the words true and false set a switch; with any other, death leaves the piece where it is.
+  for (const Case& expected : {Case{"", 1, 0},
+                               {"ARMOR_DROP = true", 0, 1},
+                               {"ARMOR_DESTROY=true\r\n", 0, 0},
+                               {"ARMOR_DROP = yes", 1, 0},
+                               {"ARMOR_DROP = TRUE\nARMOR_DESTROY = 1", 1, 0}}) {
     SCOPED_TRACE(expected.conf);
     write("armor.conf", expected.conf);
     restart();
