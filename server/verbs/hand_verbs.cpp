@@ -97,8 +97,24 @@ class NodesBefore {
   std::vector<std::pair<NodePos, ContentId>> nodes_;
 };
 
-std::vector<NodePos> pointed_cells(const PointedThing& target) {
-  return target.is_node() ? std::vector{target.under, target.above} : std::vector<NodePos>();
+/// The cells next to `pos`, edges and corners too, where an action on it changes another node: a door's other half,
+/// papyrus above it.
+std::vector<NodePos> cells_around(NodePos pos) {
+  std::vector<NodePos> cells;
+  for (int x = -1; x <= 1; ++x)
+    for (int y = -1; y <= 1; ++y)
+      for (int z = -1; z <= 1; ++z)
+        if (x != 0 || y != 0 || z != 0) cells.push_back(pos + NodePos{x, y, z});
+  return cells;
+}
+
+/// The pointed cells first, then `also`, then the others around the pointed node.
+std::vector<NodePos> cells_to_watch(const PointedThing& target, const std::vector<NodePos>& also = {}) {
+  if (!target.is_node()) return {};
+  std::vector<NodePos> cells{target.under, target.above};
+  std::ranges::copy(also, std::back_inserter(cells));
+  std::ranges::copy(cells_around(target.under), std::back_inserter(cells));
+  return cells;
 }
 
 /// What a line names as its target: a node, an object, or nothing.
@@ -115,6 +131,7 @@ void dig(Console& console, Words& words) {
   const int lying = items_lying_near(console.core, pos);
   const PointedThing target = pointing_at(pos, {0, 1, 0});
   const Glance glance(console, target);
+  const NodesBefore around(console.core.map, cells_around(pos));
   console.forget_barred();
   insist(console.client().dig(pos));
 
@@ -128,6 +145,7 @@ void dig(Console& console, Words& words) {
   const int fell = items_lying_near(console.core, pos) - lying;
   console.output.note("dug ", title_of(*node.def),
                       fell > 0 ? concat(", ", fell, fell == 1 ? " item fell" : " items fell") : "");
+  around.note_changes(console.output);
 }
 
 /// A client points only at a node whose definition lets it: never at air, and at a liquid only with an item that
@@ -202,9 +220,7 @@ std::string why_click_did_nothing(const Console& console, const PointedThing& ta
 void click(Console& console, Words& words) {
   const PointedThing target = read_target(console, words);
   require_pointable(console, target, "click");
-  std::vector<NodePos> cells = pointed_cells(target);
-  std::ranges::copy(cells_to_fill(console, target), std::back_inserter(cells));
-  const NodesBefore before(console.core.map, cells);
+  const NodesBefore before(console.core.map, cells_to_watch(target, cells_to_fill(console, target)));
   const Glance glance(console, target);
   console.forget_barred();
   insist(console.client().click(target));
@@ -224,7 +240,7 @@ std::string why_use_did_nothing(const Console& console, const PointedThing& targ
 void use(Console& console, Words& words) {
   const PointedThing target = read_target(console, words);
   require_pointable(console, target, concat("use ", title_of(console.player().get_wielded_item()), " on"));
-  const NodesBefore before(console.core.map, pointed_cells(target));
+  const NodesBefore before(console.core.map, cells_to_watch(target));
   const Glance glance(console, target);
   console.forget_barred();
   insist(console.client().use(target));

@@ -250,13 +250,18 @@ TEST_F(ConsoleLines, StacksOfOneItemThatDifferInWearOrMetadataChangePlacesWithou
 
 TEST_F(ConsoleLines, AnActionThatChangesNodesSaysWhatEachIsNow) {
   run("fill -2,-1,-2 2,-1,2 default:dirt\nfill 2,-1,2 default:water_source\nface 0 0");
-  const char* stacks[] = {"farming:hoe_steel", "bucket:bucket_empty", "beds:bed_bottom"};
+  const char* stacks[] = {"farming:hoe_steel", "bucket:bucket_empty", "beds:bed_bottom", "doors:door_wood"};
   for (int slot = 0; slot < std::ssize(stacks); ++slot)
     console->player().get_inventory().set_stack("main", slot, console->core.stack(stacks[slot]));
   const std::pair<const char*, const char*> cases[] = {
       {"wield 1\nuse 0,-1,0 +y", "  0,-1,0 is now Soil\n"},
       {"wield 2\nuse 2,-1,2", "  2,-1,2 is now Air\n"},
       {"wield 3\nplace -1,-1,-1 -y", "  -1,-2,-1 is now Bed\n  -1,-2,0 is now beds:bed_top\n"},
+      // A door's other half turns, or goes, with the one pointed at, from whichever face.
+      {"wield 4\nplace 1,-1,-2", "  1,0,-2 is now doors:door_wood_b_1\n  1,1,-2 is now doors:door_wood_t_1\n"},
+      {"click 1,1,-2", "  1,1,-2 is now doors:door_wood_t_2\n  1,0,-2 is now doors:door_wood_b_2\n"},
+      {"click 1,0,-2 +x", "  1,0,-2 is now doors:door_wood_b_1\n  1,1,-2 is now doors:door_wood_t_1\n"},
+      {"wield hand\ndig 1,1,-2", "  1,0,-2 is now Air\n"},
   };
   for (const auto& [line, said] : cases) {
     EXPECT_THAT(run(line), IsEmpty()) << line;
