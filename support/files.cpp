@@ -289,11 +289,12 @@ std::error_code sync_folder(const std::string& path) {
 
 std::error_code list_folder(const std::string& path, std::vector<std::string>& names) {
   names.clear();
-  const Descriptor folder(open_file(path, O_RDONLY | O_DIRECTORY));
+  Descriptor folder(open_file(path, O_RDONLY | O_DIRECTORY));
   if (folder.number < 0) return last_error();
   if (const std::error_code fault = file_fault(FileCall::list, path)) return fault;
-  DIR* const listing = fdopendir(dup(folder.number));
+  DIR* const listing = fdopendir(folder.number);
   if (!listing) return last_error();
+  folder.number = -1;  // The listing closes it.
   errno = 0;
   while (const dirent* entry = readdir(listing)) {
     const std::string_view name = entry->d_name;

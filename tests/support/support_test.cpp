@@ -1,3 +1,4 @@
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -175,6 +176,28 @@ TEST_F(Files, RemovingAMissingFileIsNoErrorAndAFolderSyncCanFail) {
   write("file", "text");
   EXPECT_EQ(remove_file(path("file")), std::errc::permission_denied);
   EXPECT_EQ(read("file"), "text");
+}
+
+/// Under a limit on open files, as a shell may set one, a listing needs one descriptor, and where there is none it says
+/// so rather than giving some other reason.
+TEST_F(Files, AListingNeedsOneFreeDescriptorAndSaysWhenThereIsNone) {
+  write("kept", "");
+  const int lowest_free = dup(0);
+  ASSERT_GE(lowest_free, 0);
+  close(lowest_free);
+  rlimit usual{};
+  getrlimit(RLIMIT_NOFILE, &usual);
+  std::vector<std::string> names;
+  for (const auto& [free, expected] : {std::pair{0, std::errc::too_many_files_open}, std::pair{1, std::errc{}}}) {
+    const rlimit tight{static_cast<rlim_t>(lowest_free + free), usual.rlim_max};
+    setrlimit(RLIMIT_NOFILE, &tight);
+    const std::error_code error = list_folder(path(""), names);
+    setrlimit(RLIMIT_NOFILE, &usual);
+    EXPECT_EQ(error, expected) << free << " free: " << error.message();
+    if (!error) {
+      EXPECT_THAT(names, ElementsAre("kept"));
+    }
+  }
 }
 
 TEST_F(Files, AReplacedFileStaysClosedToOthers) {

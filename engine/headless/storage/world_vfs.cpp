@@ -130,7 +130,10 @@ int open_file(sqlite3_vfs*, const char* path, sqlite3_file* file, int flags, int
   if (path && (is_world || flags & SQLITE_OPEN_MAIN_JOURNAL) && look_for(path, found, is_world) == Look::refused)
     return SQLITE_CANTOPEN;
   int given = 0;
+  errno = 0;
   const int result = usual->xOpen(usual, path, ours.real, flags, &given);
+  // Where it fell back to reading, this is what refused the writing.
+  const int refused_by = errno;
   if (out_flags) *out_flags = given;
   // Where the usual file has methods, SQLite closes it even after a failure, and so through ours.
   if (!ours.real->pMethods) return result;
@@ -143,7 +146,10 @@ int open_file(sqlite3_vfs*, const char* path, sqlite3_file* file, int flags, int
   ours.real->pMethods->xClose(ours.real);
   ours.base.pMethods = nullptr;
   const int probe = open(path, O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-  const std::string reason = probe < 0 ? std::generic_category().message(errno) : "it opened only for reading";
+  // A refusal that has passed by the time of the probe is still the reason, and is named as such.
+  const std::string reason = probe < 0         ? std::generic_category().message(errno)
+                             : refused_by != 0 ? concat(std::generic_category().message(refused_by), ", for a moment")
+                                               : "it opened only for reading";
   if (probe >= 0) close(probe);
   return refuse(refusal_about(is_world, path,
                               concat("opens only for reading: writing is refused (", reason,

@@ -1,5 +1,7 @@
 #include "engine/headless/storage/storage.h"
 
+#include <fcntl.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -208,6 +210,26 @@ TEST_F(WorldFile, RefusesWhatItCannotReadAndLeavesItAlone) {
     EXPECT_THAT(error_on_opening(), HasSubstr(error));
     EXPECT_TRUE(read("world.sqlite") == bytes) << error;
   }
+}
+
+/// Where the open for writing fails once and the usual layer falls back to reading, the start names what refused it,
+/// though the file opens for writing again by the time it looks.
+TEST_F(WorldFile, AWorldThatOpensOnlyForReadingForAMomentIsRefusedWithTheReason) {
+  ASSERT_EQ(error_on_opening(), "");
+  static bool has_failed;
+  has_failed = false;
+  sqlite3_vfs* const unix_files = sqlite3_vfs_find("unix");
+  const auto failing_once = +[](const char* path, int flags, int mode) {
+    if (!(flags & O_RDWR) || !std::string_view(path).ends_with("/world.sqlite") || std::exchange(has_failed, true))
+      return open(path, flags, mode);
+    errno = EIO;
+    return -1;
+  };
+  unix_files->xSetSystemCall(unix_files, "open", reinterpret_cast<sqlite3_syscall_ptr>(failing_once));
+  const std::string error = error_on_opening();
+  unix_files->xSetSystemCall(unix_files, "open", nullptr);
+  EXPECT_THAT(error, HasSubstr("writing is refused (Input/output error, for a moment)"));
+  EXPECT_EQ(error_on_opening(), "");
 }
 
 TEST_F(WorldFile, ACommitThatFindsTheDiskFullCanBeRepeated) {
