@@ -4,6 +4,7 @@
 #include "beds/bed_api.h"
 #include "builtin/game/item_entity.h"
 #include "doors/doors.h"
+#include "farming/farming.h"
 #include "railcart/cart_entity.h"
 #include "server/glance.h"
 #include "server/suggestion.h"
@@ -86,10 +87,15 @@ class NodesBefore {
         nodes_.emplace_back(pos, map.get_node(pos).id);
   }
 
-  /// "1,0,1 is now Soil" for each that changed.
-  void note_changes(Output& output) const {
+  /// "1,0,1 is now Soil" for each that changed. Whether any did.
+  bool note_changes(Output& output) const {
+    bool changed = false;
     for (const auto& [pos, id] : nodes_)
-      if (const Node node = map_.get_node(pos); node.id != id) output.note(shown(pos), " is now ", title_of(*node.def));
+      if (const Node node = map_.get_node(pos); node.id != id) {
+        output.note(shown(pos), " is now ", title_of(*node.def));
+        changed = true;
+      }
+    return changed;
   }
 
  private:
@@ -117,6 +123,22 @@ std::vector<NodePos> cells_to_watch(const PointedThing& target, const std::vecto
   return cells;
 }
 
+/// "Steel Hoe broke" where an action used up the wielded tool, and "Steel Hoe wears to 131 of 65535" where it wore it
+/// and `said` no other line: where a tool takes wear in passing, as a pick does with each dig, that line would be
+/// noise.
+void note_wear(const Console& console, const ItemStack& before, bool said) {
+  const ItemStack after = console.player().get_wielded_item();
+  const ItemDefinition* tool = before.definition();
+  if (!tool || tool->type != ItemType::tool || after == before) return;
+  if (after.empty()) {
+    console.output.note(title_of(before), " broke");
+    return;
+  }
+  const bool only_wear =
+      after.name() == before.name() && after.count() == before.count() && after.meta() == before.meta();
+  if (only_wear && !said) console.output.note(title_of(after), " wears to ", after.wear(), " of ", ItemStack::MAX_WEAR);
+}
+
 /// What a line names as its target: a node, an object, or nothing.
 std::string target_title(const Console& console, const PointedThing& target) {
   if (target.is_node()) return title_of(*console.core.map.get_node(target.under).def);
@@ -132,12 +154,14 @@ void dig(Console& console, Words& words) {
   const PointedThing target = pointing_at(pos, {0, 1, 0});
   const Glance glance(console, target);
   const NodesBefore around(console.core.map, cells_around(pos));
+  const ItemStack wielded = console.player().get_wielded_item();
   console.forget_barred();
   insist(console.client().dig(pos));
 
   if (console.core.map.get_node(pos).id == node.id) {
     // Where the rules have told the player why, or done something else, that is enough.
-    if (!console.current_player() || Glance(console, target) != glance) return;
+    if (!console.current_player()) return;
+    if (Glance(console, target) != glance) return note_wear(console, wielded, around.note_changes(console.output));
     if (const auto protection = why_protected(console)) throw Refused(*protection);
     if (const auto owned = why_owned(console, pos)) throw Refused(*owned);
     throw Refused(title_of(*node.def), " cannot be dug as it is");
@@ -146,6 +170,7 @@ void dig(Console& console, Words& words) {
   console.output.note("dug ", title_of(*node.def),
                       fell > 0 ? concat(", ", fell, fell == 1 ? " item fell" : " items fell") : "");
   around.note_changes(console.output);
+  if (console.current_player()) note_wear(console, wielded, true);
 }
 
 /// A client points only at a node whose definition lets it: never at air, and at a liquid only with an item that
@@ -201,9 +226,11 @@ std::string why_click_did_nothing(const Console& console, const PointedThing& ta
   if (auto protection = why_protected(console)) return std::move(*protection);
   if (!target.is_node()) return concat("nothing comes of clicking ", target_title(console, target), " with ", what);
 
-  // The pointed node's right-click comes before placing, unless a node is placed while sneaking.
-  const bool places_first = item && item->type == ItemType::node && console.player().get_player_control().sneak;
-  if (auto owned = why_owned(console, target.under); owned && !places_first) return std::move(*owned);
+  // The pointed node's right-click comes before placing, unless the player sneaks; a door's item right-clicks even
+  // then.
+  const bool skips_rightclick =
+      console.player().get_player_control().sneak && !(item && doors::is_door(core.content, item->name));
+  if (auto owned = why_owned(console, target.under); owned && !skips_rightclick) return std::move(*owned);
   const std::vector<NodePos> cells = cells_to_fill(console, target);
   for (const NodePos cell : cells) {
     if (!is_valid_pos(cell)) return outside_the_map(shown(cell));
@@ -222,17 +249,30 @@ void click(Console& console, Words& words) {
   require_pointable(console, target, "click");
   const NodesBefore before(console.core.map, cells_to_watch(target, cells_to_fill(console, target)));
   const Glance glance(console, target);
+  const ItemStack wielded = console.player().get_wielded_item();
   console.forget_barred();
   insist(console.client().click(target));
 
-  if (console.current_player() && Glance(console, target) == glance)
-    throw Refused(why_click_did_nothing(console, target));
-  before.note_changes(console.output);
+  if (!console.current_player()) return;
+  if (Glance(console, target) == glance) throw Refused(why_click_did_nothing(console, target));
+  note_wear(console, wielded, before.note_changes(console.output));
 }
 
 /// Why a use that changed nothing and told nothing came to nothing, as far as the console can see.
 std::string why_use_did_nothing(const Console& console, const PointedThing& target) {
   if (auto protection = why_protected(console)) return std::move(*protection);
+  const ItemDefinition* item = console.player().get_wielded_item().definition();
+  if (item && item->extras.find<farming::Hoe>() && target.is_node()) {
+    const Map& map = console.core.map;
+    const std::string ground = title_of(*map.get_node(target.under).def);
+    switch (farming::tilling_at(map, target.under)) {
+      case farming::Tilling::not_tillable: return concat(ground, " cannot be tilled");
+      case farming::Tilling::covered:
+        return concat(ground, " cannot be tilled: ", shown(target.under.above()), " holds ",
+                      title_of(*map.get_node(target.under.above()).def));
+      case farming::Tilling::tills: break;
+    }
+  }
   return concat("nothing comes of using ", title_of(console.player().get_wielded_item()), " on ",
                 target_title(console, target));
 }
@@ -242,11 +282,13 @@ void use(Console& console, Words& words) {
   require_pointable(console, target, concat("use ", title_of(console.player().get_wielded_item()), " on"));
   const NodesBefore before(console.core.map, cells_to_watch(target));
   const Glance glance(console, target);
+  const ItemStack wielded = console.player().get_wielded_item();
   console.forget_barred();
   insist(console.client().use(target));
-  if (console.current_player() && Glance(console, target) == glance)
-    throw Refused(why_use_did_nothing(console, target));
-  before.note_changes(console.output);
+
+  if (!console.current_player()) return;
+  if (Glance(console, target) == glance) throw Refused(why_use_did_nothing(console, target));
+  note_wear(console, wielded, before.note_changes(console.output));
 }
 
 constexpr Verb VERBS[] = {

@@ -161,6 +161,7 @@ TEST_F(ConsoleLines, AnActionThatTheRulesDeclineSaysWhyAndChangesNothing) {
   start({}, false, "only_peaceful_mobs = true");
   run("fill -4,-1,-4 4,-1,4 default:stone\nfill 2,0,3 3,0,3 default:stone\nfill 1,0,1 default:dirt\n"
       "fill 1,0,2 default:water_source\nfill -3,1,3 default:stone\nfill 0,0,-2 default:stone\n"
+      "fill 3,0,0 default:dirt\nfill 3,1,0 default:torch\n"
       "protect 1,-1,1 1,1,2 carol");
   console->player().set_wielded_item(console->core.stack("doors:door_steel"));
   run("place -3,-1,-3\njoin bob\nface 0 0");
@@ -183,11 +184,12 @@ TEST_F(ConsoleLines, AnActionThatTheRulesDeclineSaysWhyAndChangesNothing) {
        "only_peaceful_mobs is on"},
       {"wield hand\nclick 0,-1,0", "refused: nothing comes of clicking Stone with the hand"},
       {"wield hand\nclick", "refused: nothing comes of clicking nothing with the hand"},
-      {"wield farming:hoe_steel\nuse 0,-1,0", "refused: nothing comes of using Steel Hoe on Stone"},
+      {"wield farming:hoe_steel\nuse 0,-1,0", "refused: Stone cannot be tilled"},
+      {"wield farming:hoe_steel\nuse 3,0,0 +x", "refused: Dirt cannot be tilled: 3,1,0 holds default:torch"},
       {"wield farming:hoe_steel\nuse 1,0,1", "refused: 1,0,1 is protected"},
       {"wield bucket:bucket_empty\nuse 1,0,2", "refused: 1,0,2 is protected"},
       // Inside the box, but what the rules give up for comes before protection.
-      {"wield farming:hoe_steel\nuse 1,-1,2", "refused: nothing comes of using Steel Hoe on Stone"},
+      {"wield farming:hoe_steel\nuse 1,-1,2", "refused: Stone cannot be tilled"},
       {"wield default:sword_steel\nclick 1,-1,1", "refused: nothing comes of clicking Stone with Steel Sword"},
       {"wield mobs_monster:zombie\nclick 0,3,0", "refused: there is nothing to click at 0,3,0"},
       {"wield farming:hoe_steel\nuse 0,3,0", "refused: there is nothing to use Steel Hoe on at 0,3,0"},
@@ -204,6 +206,10 @@ TEST_F(ConsoleLines, AnActionThatTheRulesDeclineSaysWhyAndChangesNothing) {
       {"wield default:sword_steel\nclick -3,0,-3", "refused: doors:door_steel_b_1 at -3,0,-3 is alice's"},
       {"wield default:dirt\nclick -3,1,-3", "refused: doors:door_steel_t_1 at -3,1,-3 is alice's"},
       {"wield default:pick_diamond\ndig -3,1,-3", "refused: doors:door_steel_t_1 at -3,1,-3 is alice's"},
+      // Sneaking skips the door's right-click, but a door's item right-clicks all the same.
+      {"wield default:sword_steel\nhold sneak\nclick -3,0,-3\nhold",
+       "refused: nothing comes of clicking doors:door_steel_b_1 with Steel Sword"},
+      {"wield doors:door_wood\nhold sneak\nclick -3,0,-3\nhold", "refused: doors:door_steel_b_1 at -3,0,-3 is alice's"},
   };
   for (const auto& [line, refusal] : cases) EXPECT_THAT(run(line), ElementsAre(refusal)) << line;
   EXPECT_EQ(run("wield 1\ninv\nfind default:dirt\nobjects"), before);
@@ -250,7 +256,8 @@ TEST_F(ConsoleLines, StacksOfOneItemThatDifferInWearOrMetadataChangePlacesWithou
 
 TEST_F(ConsoleLines, AnActionThatChangesNodesSaysWhatEachIsNow) {
   run("fill -2,-1,-2 2,-1,2 default:dirt\nfill 2,-1,2 default:water_source\nface 0 0");
-  const char* stacks[] = {"farming:hoe_steel", "bucket:bucket_empty", "beds:bed_bottom", "doors:door_wood"};
+  const char* stacks[] = {"farming:hoe_steel", "bucket:bucket_empty",  "beds:bed_bottom",
+                          "doors:door_wood",   "fire:flint_and_steel", "farming:hoe_wood 1 65000"};
   for (int slot = 0; slot < std::ssize(stacks); ++slot)
     console->player().get_inventory().set_stack("main", slot, console->core.stack(stacks[slot]));
   const std::pair<const char*, const char*> cases[] = {
@@ -262,6 +269,10 @@ TEST_F(ConsoleLines, AnActionThatChangesNodesSaysWhatEachIsNow) {
       {"click 1,1,-2", "  1,1,-2 is now doors:door_wood_t_2\n  1,0,-2 is now doors:door_wood_b_2\n"},
       {"click 1,0,-2 +x", "  1,0,-2 is now doors:door_wood_b_1\n  1,1,-2 is now doors:door_wood_t_1\n"},
       {"wield hand\ndig 1,1,-2", "  1,0,-2 is now Air\n"},
+      // Wear that is all a use changes has its line, and a tool that is used up its own.
+      {"wield 5\nuse -2,-1,-2", "  Flint and Steel wears to 1000 of 65535\n"},
+      {"wield 5\nuse", "  Flint and Steel wears to 2000 of 65535\n"},
+      {"wield 6\nuse -1,-1,1", "  -1,-1,1 is now Soil\n  Wooden Hoe broke\n"},
   };
   for (const auto& [line, said] : cases) {
     EXPECT_THAT(run(line), IsEmpty()) << line;

@@ -25,6 +25,15 @@ struct Growth {
   int minlight, maxlight;
 };
 
+/// On the definition of every hoe's item.
+struct Hoe {
+  int max_uses;
+};
+
+/// What a hoe makes of the ground at a position, protection aside: it tills only tillable ground under air.
+enum class Tilling { tills, not_tillable, covered };
+Tilling tilling_at(const Map& map, NodePos pos);
+
 struct HoeDefinition {
   std::string description = "Hoe";
   std::string inventory_image = "unknown_item.png";

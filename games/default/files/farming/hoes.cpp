@@ -21,6 +21,7 @@ void Farming::register_hoe(std::string_view name, const HoeDefinition& hoe) {
                                              .groups = hoe.groups,
                                              .sound = {.breaks = "default_tool_breaks"},
                                              .on_use = till,
+                                             .extras = {Hoe{hoe.max_uses}},
                                          });
 
   const Names head(2, hoe.material), handle = {"", "group:stick"};
@@ -30,14 +31,19 @@ void Farming::register_hoe(std::string_view name, const HoeDefinition& hoe) {
     core_.register_craft(Shaped{.output = std::string(name), .recipe = {head, handle, handle}});
 }
 
-HandResult Farming::hoe_on_use(ItemStack stack, Object* user, const PointedThing& pointed, int uses) const {
-  if (!pointed.is_node() || !core_.map.get_node(pointed.under.above()).is_air()) return {};
-  const Node ground = core_.map.get_node(pointed.under);
+Tilling tilling_at(const Map& map, NodePos pos) {
+  const Node ground = map.get_node(pos);
   const Soil* soil = ground.def->extras.find<Soil>();
-  if (ground.group("soil") != 1 || !soil || soil->dry.empty() || soil->wet.empty()) return {};
+  if (ground.group("soil") != 1 || !soil || soil->dry.empty() || soil->wet.empty()) return Tilling::not_tillable;
+  return map.get_node(pos.above()).is_air() ? Tilling::tills : Tilling::covered;
+}
+
+HandResult Farming::hoe_on_use(ItemStack stack, Object* user, const PointedThing& pointed, int uses) const {
+  if (!pointed.is_node() || tilling_at(core_.map, pointed.under) != Tilling::tills) return {};
   if (is_refused(pointed, player_name(user))) return {};
 
-  core_.map.set_node(pointed.under, soil->dry);
+  const Soil& soil = *core_.map.get_node(pointed.under).def->extras.find<Soil>();
+  core_.map.set_node(pointed.under, soil.dry);
   core_.effects.sound_play("default_dig_crumbly", {.pos = pointed.under, .gain = 0.5});
   if (!creative_.is_enabled_for(player_name(user)))
     wear_tool(core_.effects, stack, ItemStack::MAX_WEAR / std::max(1, uses - 1), pointed.above);
