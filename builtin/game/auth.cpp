@@ -127,15 +127,16 @@ class BuiltinAuth {
   }
 
   /// A file that a reload could not take may hold what its user means to reload once it reads: until a reload takes it
-  /// or a commit sets it aside, the accounts are left out of the world's saves, which fail.
+  /// or a commit sets it aside, the accounts are left out of the world's saves, which fail. Also where they have not
+  /// changed since the last save that took them, which may have failed and left them waiting to be written over it.
   void save_with_world(WorldFiles& files) {
-    if (!is_unsaved_) return;
     if (reload_failure_)
       return files.leave_out(
           AUTH_FILE, concat("/auth_reload failed (", *reload_failure_,
                             "). Once the file reads and is whole, /auth_reload takes its accounts in place of those ",
                             "in play; or /auth_save writes those in play over it, and keeps it aside under a name that "
                             "a warning gives"));
+    if (!is_unsaved_) return;
     files.write(AUTH_FILE, format_auth_file(auth_table_), FileAccess::owner_only);
     is_unsaved_ = false;
   }

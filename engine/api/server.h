@@ -45,7 +45,8 @@ class WorldFiles {
   /// of it that the save makes on the way.
   virtual void write(std::string_view name, std::string_view text, FileAccess access) = 0;
   /// Says that a file which this save should replace cannot be handed to it now, and why. The rest is saved all the
-  /// same, and the save counts as failed, with the reason.
+  /// same, and the save counts as failed, with the reason. Nothing of the file goes with this save, not even a text
+  /// handed to an earlier save that failed and waits for the next: what keeps the file out now is newer.
   virtual void leave_out(std::string_view name, std::string_view reason) = 0;
 };
 

@@ -118,6 +118,25 @@ TEST_F(AccountsFile, AfterAFailedReloadEverySaveThatLeavesThemOutFailsUntilARelo
   EXPECT_EQ(read("auth.txt.bad"), "garbage\n");
 }
 
+TEST_F(AccountsFile, AFailedReloadKeepsTheFileFromAccountsThatAnEarlierFailedSaveLeftWaiting) {
+  bob.join();
+  world().checkpoint();
+  std::filesystem::remove(path("auth.txt"));
+  std::filesystem::create_directory(path("auth.txt"));
+  expect_answers(alice, {{"/grant bob fly", "Privileges of bob: fly interact shout"}});
+  EXPECT_THAT(error_of([&] { world().checkpoint(); }), HasSubstr("cannot be read"));
+  expect_answers(alice, {{"/auth_reload", "Failed."}});
+
+  // The user mends the file by hand, to reload it; the accounts in play have not changed since the failed save.
+  std::filesystem::remove(path("auth.txt"));
+  write("auth.txt", "bob::interact:\n");
+  EXPECT_THAT(error_of([&] { world().checkpoint(); }), HasSubstr("auth.txt is left out"));
+  EXPECT_EQ(read("auth.txt"), "bob::interact:\n");
+  expect_answers(alice, {{"/auth_reload", "Done."}});
+  world().checkpoint();
+  EXPECT_EQ(privileges_of("bob"), "interact");
+}
+
 TEST_F(AccountsFile, GoesWithEverySaveOfTheWorldThatFollowsAChange) {
   bob.join();
   alice.grant("password");

@@ -99,6 +99,8 @@ void StagedFiles::write(std::string_view name, std::string_view text, FileAccess
 }
 
 void StagedFiles::leave_out(std::string_view name, std::string_view reason) {
+  // A text that a failed save left waiting is older than what keeps the file out now.
+  if (const auto waiting = waiting_.find(name); waiting != waiting_.end()) waiting_.erase(waiting);
   left_out_.reasons +=
       concat(left_out_.reasons.empty() ? "" : "; ", name, " is left out, and the rest is saved: ", reason);
   left_out_.names.emplace_back(name);

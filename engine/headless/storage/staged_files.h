@@ -35,7 +35,7 @@ class StagedFiles final : public WorldFiles {
 
   /// Waits for the next commit. A later text for the same file replaces an earlier one.
   void write(std::string_view name, std::string_view text, FileAccess access) override;
-  /// Fails the next commit once it is done.
+  /// Fails the next commit once it is done. A text of the file that waits from a failed save goes too.
   void leave_out(std::string_view name, std::string_view reason) override;
 
   /// Commits the storage, and with it the files written since the last commit. Throws StorageError when a file cannot
