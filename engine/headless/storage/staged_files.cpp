@@ -298,7 +298,10 @@ void StagedFiles::remove_staged() {
 
 void StagedFiles::move_into_place() {
   if (staged_.empty()) return;
-  for (auto& [name, staged] : staged_) {
+  // Backwards by name, so that a file set aside beside another ("beds_spawns.damaged") is in place before the file
+  // that replaces it, and a kill between the two leaves the old text under one of its names.
+  for (auto entry = staged_.rbegin(); entry != staged_.rend(); ++entry) {
+    auto& [name, staged] = *entry;
     if (const std::error_code error = rename_file(staged.path, path(name))) {
       log_(LogLevel::error,
            concat("The saved ", name, " cannot be moved into place: ", error.message(), "; it waits in ",
