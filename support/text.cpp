@@ -79,7 +79,7 @@ Names split(std::string_view text, std::string_view separator, EmptyPieces empty
 Names lines(std::string_view text, EmptyPieces empty) {
   Names pieces = split(text, "\n", EmptyPieces::keep);
   for (std::string& line : pieces)
-    if (line.ends_with('\r')) line.pop_back();
+    while (line.ends_with('\r')) line.pop_back();
   if (empty == EmptyPieces::drop) std::erase(pieces, "");
   return pieces;
 }

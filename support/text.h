@@ -58,8 +58,10 @@ constexpr bool contains(std::string_view text, std::string_view part) { return t
 enum class EmptyPieces { drop, keep };
 
 Names split(std::string_view text, std::string_view separator, EmptyPieces empty = EmptyPieces::drop);
-/// Split at each line feed, each line without the carriage return that ends it where the file was written with
-/// "\r\n". A text that ends with a line feed gives a last empty line, which `EmptyPieces::drop` drops with the rest.
+/// Split at each line feed, each line without the carriage returns that end it, as where the file was written with
+/// "\r\n": to a reader they are blanks at the end of the line, and a line written back ends in none, so that it reads
+/// the same again. A text that ends with a line feed gives a last empty line, which `EmptyPieces::drop` drops with the
+/// rest.
 Names lines(std::string_view text, EmptyPieces empty = EmptyPieces::drop);
 /// A view into `text`.
 std::string_view trim(std::string_view text);

@@ -77,11 +77,8 @@ bool SettingsStore::override_for_run(std::string_view key, std::string_view valu
 
 void SettingsStore::read(std::string_view text, std::string_view file_name) {
   Names lines = loam::lines(text, EmptyPieces::keep);
-  if (!lines.empty() && lines.back().empty()) lines.pop_back();
-  // Reading drops a single carriage return before each line feed, so one more that a line is kept with would be lost
-  // at the next reading of what is written. To the reader they are blanks at the end of the line anyway.
-  for (std::string& line : lines)
-    while (line.ends_with('\r')) line.pop_back();
+  // What follows the last line feed is a line of its own only where it holds something, carriage returns too.
+  if (!lines.empty() && lines.back().empty() && (text.empty() || text.ends_with('\n'))) lines.pop_back();
 
   StringMap<Entry> entries;
   for (size_t index = 0; index < lines.size(); ++index) {

@@ -28,6 +28,10 @@ TEST(SettingsFile, WritesTheLinesItKeepsSoThatTheyReadBackWhateverCarriageReturn
   again.read(settings.text(), "loam.conf");
   EXPECT_EQ(again.text(), settings.text());
   EXPECT_EQ(again.get("motd"), "hi");
+  for (const char* empty : {"", "\n", "\r\n"}) {
+    settings.read(empty, "loam.conf");
+    EXPECT_EQ(settings.text(), empty[0] ? "\n" : "") << empty;
+  }
 }
 
 TEST(SettingsFile, RefusesWhatALineCannotHold) {

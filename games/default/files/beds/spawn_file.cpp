@@ -16,6 +16,9 @@ std::optional<double> take_number(std::string_view& line) {
   return number;
 }
 
+/// A name that the new file can hold so that it reads back: one of its lines, with nothing that reading drops.
+bool fits_a_line(std::string_view name) { return !name.empty() && !contains(name, "\n") && !name.ends_with('\r'); }
+
 }  // namespace
 
 SpawnFile parse_spawns(std::string_view text) {
@@ -36,7 +39,7 @@ std::optional<StringMap<Vec3>> parse_older_spawns(std::string_view text) {
   if (!table || !table->is_table()) return {};
   StringMap<Vec3> spawns;
   for (const auto& [name, value] : table->fields())
-    if (const auto pos = value.position(); pos && !name.empty() && !contains(name, "\n")) spawns[name] = *pos;
+    if (const auto pos = value.position(); pos && fits_a_line(name)) spawns[name] = *pos;
   return spawns;
 }
 
