@@ -24,7 +24,7 @@ std::atomic<bool> has_fault = false;
 std::error_code last_error() { return {errno, std::generic_category()}; }
 
 /// What stands where a regular file should. A folder keeps the system's own EISDIR.
-enum class NotRegular { fifo = 1, socket, character_device, block_device, other };
+enum class NotRegular { fifo = 1, socket, character_device, block_device, link, other };
 
 class NotRegularCategory final : public std::error_category {
  public:
@@ -35,6 +35,7 @@ class NotRegularCategory final : public std::error_category {
       case NotRegular::socket: return "it is a socket, not a regular file";
       case NotRegular::character_device: return "it is a character device, not a regular file";
       case NotRegular::block_device: return "it is a block device, not a regular file";
+      case NotRegular::link: return "it is a symbolic link, which is never followed";
       case NotRegular::other: break;
     }
     return "it is not a regular file";
@@ -49,6 +50,7 @@ std::error_code not_regular(mode_t mode) {
                           : S_ISSOCK(mode) ? NotRegular::socket
                           : S_ISCHR(mode)  ? NotRegular::character_device
                           : S_ISBLK(mode)  ? NotRegular::block_device
+                          : S_ISLNK(mode)  ? NotRegular::link
                                            : NotRegular::other;
   return {static_cast<int>(kind), not_regular_category};
 }
@@ -251,7 +253,7 @@ std::error_code make_file_to_add_to(const std::string& path) {
   if (errno != EEXIST) return last_error();
   struct stat found {};
   if (lstat(path.c_str(), &found) != 0) return last_error();
-  return S_ISLNK(found.st_mode) ? std::make_error_code(std::errc::too_many_symbolic_link_levels) : std::error_code{};
+  return S_ISLNK(found.st_mode) ? not_regular(found.st_mode) : std::error_code{};
 }
 
 FileToAddTo::~FileToAddTo() {

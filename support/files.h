@@ -52,7 +52,7 @@ enum class FileAccess { usual, owner_only };
                                                 const std::string& replaced, FileAccess access = FileAccess::usual);
 
 /// Makes an empty file where there is none, owned as write_synced_file owns a new one, for a caller that then opens
-/// it to add to it. A link under the name is refused with ELOOP, never followed.
+/// it to add to it. A link under the name is refused, never followed, with an error that says so.
 [[nodiscard]] std::error_code make_file_to_add_to(const std::string& path);
 
 /// A file that text is only added to, such as a log. Each addition goes to its end, at once.

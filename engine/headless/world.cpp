@@ -175,7 +175,13 @@ void World::shut_down() {
     attempt([&] { world.events->on_shutdown(); });
     attempt([&] { world.archive.unload_all(); });
   }
-  checkpoint();
+  try {
+    checkpoint();
+  } catch (const IncompleteSave&) {
+    // The rest was saved, and what was left out waits in no copy that a later start could take for saved.
+    parts_->files.close();
+    throw;
+  }
   parts_->files.close();
   if (failure) std::rethrow_exception(failure);
 }

@@ -1,3 +1,4 @@
+#include "engine/headless/storage/storage.h"
 #include "tests/engine/engine_scene.h"
 
 namespace loam {
@@ -53,6 +54,22 @@ TEST_F(Worlds, AreSavedEvenWhenTheRulesFailAndFailAgainOnTheWayOut) {
   crash();
   EXPECT_EQ(name_at({}), "test:stone");
   EXPECT_EQ(alice.wielded(), "test:apple");
+}
+
+TEST_F(Worlds, ALastSaveThatLeavesAFileOutStillTakesTheNoteOfItsFilesOutOfTheDatabase) {
+  const auto is_last = std::make_shared<bool>(false);
+  core().register_on_save([is_last](WorldFiles& files) {
+    files.write("diary.txt", *is_last ? "last" : "first", FileAccess::usual);
+    if (*is_last) files.leave_out("notes.txt", "it is kept out");
+  });
+  world().checkpoint();
+  *is_last = true;
+  EXPECT_THAT(error_of([&] { world().shut_down(); }), HasSubstr("notes.txt is left out"));
+  *is_last = false;
+
+  EXPECT_EQ(storage().load(headless::Storage::NamedTable::world, "staged files"), std::nullopt);
+  EXPECT_EQ(read("diary.txt"), "last");
+  EXPECT_EQ(read("notes.txt"), std::nullopt);
 }
 
 }  // namespace

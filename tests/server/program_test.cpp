@@ -577,7 +577,7 @@ TEST_F(Program, AFileOfTheRulesThatCannotBeReadStopsTheStartAndIsLeftAsItIs) {
   expect_refusal(status, folder.read("output").value_or(""), carts, "Permission denied");
 }
 
-TEST_F(Program, ALinkAFIFOOrAReadOnlyFileAtTheWorldsDatabaseStopsTheStartAndIsLeftAsItIs) {
+TEST_F(Program, ALinkAFIFOOrAReadOnlyFileAtTheWorldsDatabaseOrLogStopsTheStartAndIsLeftAsItIs) {
   namespace fs = std::filesystem;
   ASSERT_EQ(play("echo started"), 0);
   const std::string outside = folder.path("outside");
@@ -586,7 +586,8 @@ TEST_F(Program, ALinkAFIFOOrAReadOnlyFileAtTheWorldsDatabaseStopsTheStartAndIsLe
        {std::tuple{"world.sqlite", Kind::link, "is a symbolic link, which is never followed"},
         {"world.sqlite", Kind::fifo, "is a FIFO, not a regular file"},
         {"world.sqlite-journal", Kind::link, "is a symbolic link, which is never followed"},
-        {"world.sqlite-journal", Kind::fifo, "is a FIFO, not a regular file"}}) {
+        {"world.sqlite-journal", Kind::fifo, "is a FIFO, not a regular file"},
+        {"loam.log", Kind::link, "cannot be written: it is a symbolic link, which is never followed"}}) {
     const std::string file = folder.path(concat("world/", name));
     const std::string kept = folder.path("kept");
     if (fs::exists(file)) fs::rename(file, kept);

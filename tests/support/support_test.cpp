@@ -258,7 +258,7 @@ TEST_F(Files, NoWriteFollowsALinkOrTakesAFileItDidNotMake) {
   EXPECT_FALSE(make_file_to_add_to(path("loam.log")));
   EXPECT_EQ(read("loam.log"), "old lines\n");
   fs::create_symlink(outside.path("target"), path("other.log"));
-  EXPECT_EQ(make_file_to_add_to(path("other.log")), std::errc::too_many_symbolic_link_levels);
+  EXPECT_EQ(make_file_to_add_to(path("other.log")).message(), "it is a symbolic link, which is never followed");
 }
 
 TEST_F(Files, AReplacedFileKeepsItsOwnerAndANewOneTakesTheFolders) {

@@ -32,8 +32,15 @@ bool is_disk_failure(int result) {
   return (result & 0xff) == SQLITE_IOERR && result != SQLITE_IOERR_SHORT_READ && result != SQLITE_IOERR_NOMEM;
 }
 
-/// Passes a call of the file on to the usual layer's. Where `watched`, a failure of the disk is noted with its errno:
-/// the usual layer gives a read that the disk fails as damage, which it is not.
+/// Notes the errno of a call that the disk failed: the usual layer gives a read that the disk fails as damage, which it
+/// is not, and a delete that it fails as a bare "disk I/O error".
+int noted(int result) {
+  // A file to delete that is gone already is no failure.
+  if (is_disk_failure(result) && result != SQLITE_IOERR_DELETE_NOENT) trouble.disk_error = errno;
+  return result;
+}
+
+/// Passes a call of the file on to the usual layer's, noting a failure of the disk where `watched`.
 template <auto Method, bool watched>
 struct Forward;
 template <class Result, class... Arguments, Result (*sqlite3_io_methods::*Method)(sqlite3_file*, Arguments...),
@@ -43,9 +50,7 @@ struct Forward<Method, watched> {
     sqlite3_file* const inner = real(file);
     if constexpr (watched) {
       errno = 0;
-      const Result result = (inner->pMethods->*Method)(inner, arguments...);
-      if (is_disk_failure(result)) trouble.disk_error = errno;
-      return result;
+      return noted((inner->pMethods->*Method)(inner, arguments...));
     } else {
       return (inner->pMethods->*Method)(inner, arguments...);
     }
@@ -135,6 +140,12 @@ int open_file(sqlite3_vfs*, const char* path, sqlite3_file* file, int flags, int
   // Where it fell back to reading, this is what refused the writing.
   const int refused_by = errno;
   if (out_flags) *out_flags = given;
+  if ((result & 0xff) == SQLITE_CANTOPEN && refused_by != 0) {
+    // The usual layer says only "unable to open database file", without the system's reason, such as a limit on
+    // open files.
+    const std::string reason = concat("cannot be opened (", std::generic_category().message(refused_by), ")");
+    refuse(is_world ? reason : concat("cannot be read or written: ", path ? path : "a temporary file", ' ', reason), 0);
+  }
   // Where the usual file has methods, SQLite closes it even after a failure, and so through ours.
   if (!ours.real->pMethods) return result;
   ours.base.pMethods = &METHODS;
@@ -169,6 +180,11 @@ int access_file(sqlite3_vfs*, const char* path, int flags, int* out) {
   return SQLITE_IOERR_ACCESS;
 }
 
+int delete_file(sqlite3_vfs*, const char* path, int sync_folder) {
+  errno = 0;
+  return noted(usual->xDelete(usual, path, sync_folder));
+}
+
 int full_path(sqlite3_vfs*, const char* path, int size, char* out) {
   const int result = usual->xFullPathname(usual, path, size, out);
   if (result != SQLITE_OK_SYMLINK) return result;
@@ -192,6 +208,7 @@ sqlite3_vfs make_world_vfs() {
   vfs.zName = "loam_world";
   vfs.pNext = nullptr;
   vfs.xOpen = open_file;
+  vfs.xDelete = delete_file;
   vfs.xAccess = access_file;
   vfs.xFullPathname = full_path;
   return vfs;

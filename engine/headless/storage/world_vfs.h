@@ -1,7 +1,8 @@
 // The layer of SQLite's file calls that the world is opened through. It lies over whatever layer SQLite uses by default
 // and changes only what the world needs checked: whether a file such as the journal is there is known, never guessed
 // from a failed look; a link, or a file that is not a regular one, is refused without being opened; the world is
-// opened for writing or not at all; and a call that the disk failed is told from damage to the file.
+// opened for writing or not at all; an open that fails names the system's reason; and a call that the disk failed
+// is told from damage to the file.
 #pragma once
 
 #include <optional>
@@ -17,7 +18,7 @@ const char* world_vfs();
 struct WorldVfsTrouble {
   /// Why the layer refused a call itself, in words that follow "The world PATH ".
   std::string refusal;
-  /// A read or write that the disk failed: its errno, or 0 where the layer below gave none.
+  /// A read, write or delete that the disk failed: its errno, or 0 where the layer below gave none.
   std::optional<int> disk_error;
 };
 WorldVfsTrouble take_world_vfs_trouble();

@@ -268,8 +268,8 @@ TEST_F(WorldFile, ACommitThatTheDiskFailsSaysWhy) {
       {FileCall::sync, EIO, "the disk failed (Input/output error)"},
   };
   FailingDisk disk(path(""));
-  disk.fail(FileCall::open, 1, EACCES);
-  EXPECT_THAT(error_on_opening(), HasSubstr("unable to open"));
+  disk.fail(FileCall::open, 1, EMFILE);
+  EXPECT_THAT(error_on_opening(), HasSubstr("/world.sqlite cannot be opened (Too many open files)"));
   Storage storage(file);
   disk.count_afresh();
   storage.store(PLAYERS, "alice", "first");
@@ -348,6 +348,29 @@ TEST_F(HotJournal, ALookThatFailsStopsTheOpenAndTheJournalStaysForTheNext) {
                                                      std::generic_category().message(error), ")")));
     set_file_fault(nullptr);
     EXPECT_TRUE(read("world.sqlite-journal") == journal);
+  }
+  expect_rolled_back();
+}
+
+TEST_F(HotJournal, ACallThatFailsAsItRollsBackSaysWhyAndTheNextOpenFinishesIt) {
+  struct Case {
+    FileCall call;
+    int error;
+    std::string_view reason;
+  };
+  const Case CASES[] = {
+      {FileCall::open, EMFILE, "/world.sqlite-journal cannot be opened (Too many open files)"},
+      {FileCall::remove, EIO, "the disk failed (Input/output error)"},
+  };
+  for (const auto& [failed, error, reason] : CASES) {
+    // Every call of the kind fails, since SQLite takes an open that fails as it looks for a hot journal for one.
+    set_file_fault([failed, error](FileCall call, const std::string& file) {
+      if (call != failed || !file.ends_with("/world.sqlite-journal")) return std::error_code{};
+      return std::error_code(error, std::generic_category());
+    });
+    EXPECT_THAT(error_on_opening(), HasSubstr(reason)) << call_name(failed);
+    set_file_fault(nullptr);
+    EXPECT_TRUE(read("world.sqlite-journal") == journal) << call_name(failed);
   }
   expect_rolled_back();
 }
