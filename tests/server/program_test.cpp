@@ -449,7 +449,6 @@ TEST_F(Program, AnAccountsFileThatCannotBeReadIsNeitherReplacedNorSaidToBeSaved)
   ASSERT_EQ(play("join admin\njoin bob\n"), 0);
   arguments.script = folder.path("input");
   ASSERT_EQ(mkfifo(arguments.script->c_str(), S_IRUSR | S_IWUSR), 0);
-  if (!other_user_reaches_temporary_folders()) GTEST_SKIP() << "another user cannot pass through TMPDIR";
   give_to_other_user(folder.path(""));
 
   const std::string output = folder.path("output");
@@ -566,7 +565,6 @@ TEST_F(Program, AFileOfTheRulesThatCannotBeReadStopsTheStartAndIsLeftAsItIs) {
   // As when another user has put it there.
   const std::string carts = folder.path("world/railcart.txt");
   folder.write("world/railcart.txt", "return {}");
-  if (!other_user_reaches_temporary_folders()) GTEST_SKIP() << "another user cannot pass through TMPDIR";
   give_to_other_user(folder.path(""));
   close_to_other_user(carts);
   const std::string output = folder.path("output");
@@ -606,7 +604,6 @@ TEST_F(Program, ALinkAFIFOOrAReadOnlyFileAtTheWorldsDatabaseOrLogStopsTheStartAn
   // As when another user has put it there, or the file is closed to its owner too.
   const std::string world = folder.path("world/world.sqlite");
   const std::string before = *folder.read("world/world.sqlite");
-  if (!other_user_reaches_temporary_folders()) GTEST_SKIP() << "another user cannot pass through TMPDIR";
   give_to_other_user(folder.path(""));
   chmod(world.c_str(), S_IRUSR | S_IRGRP | S_IROTH);
   if (geteuid() == 0) lchown(world.c_str(), 0, 0);

@@ -285,7 +285,6 @@ TEST_F(Files, AReplacedFileKeepsItsOwnerAndANewOneTakesTheFolders) {
 
   // A process that may not give a file to the owner of the one that it replaces still writes it, with the folder's
   // owner: as root, the other user replaces root's file; elsewhere the process replaces a file of its own.
-  if (!other_user_reaches_temporary_folders()) GTEST_SKIP() << "another user cannot pass through TMPDIR";
   write("world/root's", "old");
   fs::permissions(path(""), fs::perms::others_exec, fs::perm_options::add);
   EXPECT_EQ(run_as_other_user([&] { return write_file(path("world/root's"), "new") ? 1 : 0; }), 0);
