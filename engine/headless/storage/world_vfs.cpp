@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "engine/headless/storage/storage.h"
+#include "engine/headless/storage/vfs_layer.h"
 #include "support/files.h"
 #include "support/text.h"
 
@@ -203,10 +204,7 @@ int full_path(sqlite3_vfs*, const char* path, int size, char* out) {
 sqlite3_vfs make_world_vfs() {
   usual = sqlite3_vfs_find(nullptr);
   if (!usual) throw StorageError("SQLite has no VFS");
-  sqlite3_vfs vfs = *usual;
-  vfs.szOsFile = static_cast<int>(sizeof(WorldFile)) + usual->szOsFile;
-  vfs.zName = "loam_world";
-  vfs.pNext = nullptr;
+  sqlite3_vfs vfs = layer_over(*usual, "loam_world", sizeof(WorldFile));
   vfs.xOpen = open_file;
   vfs.xDelete = delete_file;
   vfs.xAccess = access_file;

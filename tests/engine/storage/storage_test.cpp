@@ -256,13 +256,15 @@ TEST_F(WorldFile, ACommitThatFindsTheDiskFullCanBeRepeated) {
   EXPECT_TRUE(storage.load(NODES, {}) == large);
 }
 
+/// A kind of call that the disk fails with an error, and what the world then says.
+struct FailedCall {
+  FileCall call;
+  int error;
+  std::string_view reason;
+};
+
 TEST_F(WorldFile, ACommitThatTheDiskFailsSaysWhy) {
-  struct Case {
-    FileCall call;
-    int error;
-    std::string_view reason;
-  };
-  const Case CASES[] = {
+  const FailedCall CASES[] = {
       {FileCall::write, ENOSPC, "database or disk is full"},
       {FileCall::write, EIO, "the disk failed (Input/output error)"},
       {FileCall::sync, EIO, "the disk failed (Input/output error)"},
@@ -353,12 +355,7 @@ TEST_F(HotJournal, ALookThatFailsStopsTheOpenAndTheJournalStaysForTheNext) {
 }
 
 TEST_F(HotJournal, ACallThatFailsAsItRollsBackSaysWhyAndTheNextOpenFinishesIt) {
-  struct Case {
-    FileCall call;
-    int error;
-    std::string_view reason;
-  };
-  const Case CASES[] = {
+  const FailedCall CASES[] = {
       {FileCall::open, EMFILE, "/world.sqlite-journal cannot be opened (Too many open files)"},
       {FileCall::remove, EIO, "the disk failed (Input/output error)"},
   };
