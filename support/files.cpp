@@ -23,36 +23,18 @@ std::atomic<bool> has_fault = false;
 
 std::error_code last_error() { return {errno, std::generic_category()}; }
 
-/// What stands where a regular file should. A folder keeps the system's own EISDIR.
-enum class NotRegular { fifo = 1, socket, character_device, block_device, link, other };
-
+/// What stands where a regular file should, by the kind of file it is. A folder keeps the system's own EISDIR.
 class NotRegularCategory final : public std::error_category {
  public:
   const char* name() const noexcept override { return "not a regular file"; }
-  std::string message(int kind) const override {
-    switch (static_cast<NotRegular>(kind)) {
-      case NotRegular::fifo: return "it is a FIFO, not a regular file";
-      case NotRegular::socket: return "it is a socket, not a regular file";
-      case NotRegular::character_device: return "it is a character device, not a regular file";
-      case NotRegular::block_device: return "it is a block device, not a regular file";
-      case NotRegular::link: return "it is a symbolic link, which is never followed";
-      case NotRegular::other: break;
-    }
-    return "it is not a regular file";
-  }
+  std::string message(int kind) const override { return concat("it is ", kind_of_file(static_cast<mode_t>(kind))); }
 };
 
 const NotRegularCategory not_regular_category;
 
 std::error_code not_regular(mode_t mode) {
   if (S_ISDIR(mode)) return std::make_error_code(std::errc::is_a_directory);
-  const NotRegular kind = S_ISFIFO(mode)   ? NotRegular::fifo
-                          : S_ISSOCK(mode) ? NotRegular::socket
-                          : S_ISCHR(mode)  ? NotRegular::character_device
-                          : S_ISBLK(mode)  ? NotRegular::block_device
-                          : S_ISLNK(mode)  ? NotRegular::link
-                                           : NotRegular::other;
-  return {static_cast<int>(kind), not_regular_category};
+  return {static_cast<int>(mode & S_IFMT), not_regular_category};
 }
 
 /// Every call to the system passes through here, so that a test can make any of them fail as a disk would. -1, with
@@ -340,6 +322,17 @@ std::optional<std::string> copy_file_aside(const std::string& path, std::string_
 bool is_directory(const std::string& path) {
   struct stat found {};
   return stat(path.c_str(), &found) == 0 && S_ISDIR(found.st_mode);
+}
+
+std::string_view kind_of_file(mode_t mode) {
+  if (S_ISREG(mode)) return "a regular file";
+  if (S_ISLNK(mode)) return "a symbolic link, which is never followed";
+  if (S_ISDIR(mode)) return "a folder, not a regular file";
+  if (S_ISFIFO(mode)) return "a FIFO, not a regular file";
+  if (S_ISSOCK(mode)) return "a socket, not a regular file";
+  if (S_ISCHR(mode)) return "a character device, not a regular file";
+  if (S_ISBLK(mode)) return "a block device, not a regular file";
+  return "not a regular file";
 }
 
 }  // namespace loam

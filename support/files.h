@@ -1,6 +1,8 @@
 // Whole files: read at once, and replaced so that a crash leaves either the old text or the new.
 #pragma once
 
+#include <sys/types.h>
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -94,5 +96,7 @@ std::optional<std::string> set_file_aside(const std::string& path, std::string_v
 std::optional<std::string> copy_file_aside(const std::string& path, std::string_view text, std::string_view suffix);
 
 bool is_directory(const std::string& path);
+/// What a file of this mode is, as in "PATH is a FIFO, not a regular file".
+std::string_view kind_of_file(mode_t mode);
 
 }  // namespace loam

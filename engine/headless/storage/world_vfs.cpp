@@ -89,14 +89,6 @@ int refuse(std::string reason, int result) {
   return result;
 }
 
-std::string_view kind_of(mode_t mode) {
-  if (S_ISLNK(mode)) return "a symbolic link, which is never followed";
-  if (S_ISDIR(mode)) return "a folder, not a regular file";
-  if (S_ISFIFO(mode)) return "a FIFO, not a regular file";
-  if (S_ISSOCK(mode)) return "a socket, not a regular file";
-  return "a device, not a regular file";
-}
-
 /// The file itself, never what a link leads to; the look goes through the files' seam, so that a test can fail it.
 std::error_code look_at(const char* path, struct stat& found) {
   if (const std::error_code fault = file_fault(FileCall::stat, path)) return fault;
@@ -123,7 +115,7 @@ Look look_for(const char* path, struct stat& found, bool is_world) {
     return Look::refused;
   }
   if (S_ISREG(found.st_mode)) return Look::regular;
-  refuse(refusal_about(is_world, path, concat("is ", kind_of(found.st_mode), ", and is left as it is")), 0);
+  refuse(refusal_about(is_world, path, concat("is ", kind_of_file(found.st_mode), ", and is left as it is")), 0);
   return Look::refused;
 }
 
@@ -198,7 +190,7 @@ int full_path(sqlite3_vfs*, const char* path, int size, char* out) {
     return refuse(concat("cannot be opened: whether it is a symbolic link cannot be told (", error.message(), ")"),
                   SQLITE_CANTOPEN);
   if (!S_ISLNK(found.st_mode)) return SQLITE_OK;
-  return refuse(concat("is ", kind_of(found.st_mode), ", and is left as it is"), SQLITE_OK_SYMLINK);
+  return refuse(concat("is ", kind_of_file(found.st_mode), ", and is left as it is"), SQLITE_OK_SYMLINK);
 }
 
 sqlite3_vfs make_world_vfs() {
